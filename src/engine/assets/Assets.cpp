@@ -1,0 +1,200 @@
+#include "engine/assets/Assets.h"
+
+#include <fmt/format.h>
+
+#include "engine/assets/Fields.h"
+#include "engine/assets/TreeBuilder.h"
+#include "engine/assets/TypeRegistry.h"
+#include "engine/core/Run.h"
+
+namespace Engine {
+namespace {
+
+constexpr int DeepestNesting = 16;
+
+bool IsPartial(const DataNode& data) {
+    const DataNode* partial = data.Find("partial");
+    return partial && partial->AsBool();
+}
+
+void EraseEntry(DataNode& map, std::string_view key) {
+    std::erase_if(map.items, [key](const DataNode& entry) { return entry.key == key; });
+}
+
+const RegisteredType* FileAssetType(const std::string& path) {
+    return TypeRegistry::WithExtension(std::filesystem::path(path).extension().string());
+}
+
+/// Counts how deep data written in place is nested, since through `template` or `extends` it can hold itself.
+class NestingGuard {
+public:
+    NestingGuard(int& depth, const DataNode& data) : _depth(depth) {
+        if (_depth >= DeepestNesting) data.Fail("this holds itself");
+        ++_depth;
+    }
+    ~NestingGuard() { --_depth; }
+
+private:
+    int& _depth;
+};
+
+}  // namespace
+
+Assets::Assets() : _files(Run::Current().setup.assetsFolder) {}
+
+Assets::~Assets() = default;
+
+Ref<SceneObject> Assets::LoadTemplate(const std::string& path) {
+    return &TemplateAt(ReferenceTo(path));
+}
+
+void Assets::CheckAll() {
+    for (const std::string& name : _files.List()) LoadEverythingIn(name);
+    // By index: a check may load something more.
+    for (std::size_t i = 0; i < _pendingChecks.size(); ++i) {
+        const PendingCheck check = _pendingChecks[i];
+        try {
+            check.subject->Check(Checker(check.origin));
+        } catch (const DataError&) {
+            throw;
+        } catch (const std::exception& error) {
+            check.origin.Fail(error.what());
+        }
+    }
+    _pendingChecks = {};
+    _files.Forget();
+}
+
+void Assets::LoadEverythingIn(const std::string& name) {
+    if (std::filesystem::path(name).has_extension()) {
+        if (FileAssetType(name)) AssetAt(ReferenceTo(name));
+        return;
+    }
+    const DataNode& root = _files.Parsed(name, DataFiles::OriginOf(name));
+    if (IsPartial(root)) return;
+    if (const DataNode* each = root.Find("each")) {
+        for (const DataNode& entry : each->AsMap()) {
+            if (!IsPartial(entry)) AssetAt(ReferenceTo(name + "#" + entry.key));
+        }
+    } else if (root.Find("type") || root.Find("extends")) {
+        AssetAt(ReferenceTo(name));
+    } else {
+        LoadTemplate(name);
+    }
+}
+
+Ref<SceneObject> Assets::TemplateFromText(const std::string& yaml) {
+    return &TemplateInPlace(DataNode::Parse(yaml, "(text)"), false);
+}
+
+Ref<Asset> Assets::AssetFromText(const std::string& yaml) {
+    return &AssetInPlace(DataNode::Parse(yaml, "(text)"), {}, false);
+}
+
+DataNode Assets::ReferenceTo(const std::string& path) {
+    return {DataNode::Kind::Scalar, {}, path, {}, DataFiles::OriginOf(path.substr(0, path.find('#')))};
+}
+
+Asset& Assets::AssetAt(const DataNode& path) {
+    if (const auto found = _assets.find(path.AsText()); found != _assets.end()) return *found->second;
+    if (FileAssetType(path.text)) return ReadFileAsset(path);
+    const DataNode data = AssetData(path.text, path.origin, 0);
+    if (IsPartial(data)) path.Fail(fmt::format("{} is partial: it can only be extended", path.text));
+    return BuildAsset(data, path.text, {}, true);
+}
+
+Asset& Assets::AssetInPlace(const DataNode& data, std::string_view defaultType, bool enforceLimits) {
+    const NestingGuard guard(_depthInPlace, data);
+    return BuildAsset(WithBase(data, 0), {}, defaultType, enforceLimits);
+}
+
+DataNode Assets::AssetData(const std::string& path, const DataOrigin& from, int depth) {
+    if (depth > DeepestNesting) from.Fail(fmt::format("{} extends itself", path));
+    const auto hash = path.find('#');
+    const DataNode& root = _files.Parsed(path.substr(0, hash), from);
+    const DataNode* each = root.Find("each");
+    if (hash == std::string::npos) {
+        if (each) from.Fail(fmt::format("{0} holds several entries; name one as \"{0}#name\"", path));
+        if (!root.Find("type") && !root.Find("extends")) from.Fail(fmt::format("{} has no \"type\"", path));
+        return WithBase(root, depth);
+    }
+    const DataNode* entry = each ? each->Find(path.substr(hash + 1)) : nullptr;
+    if (!entry) from.Fail(fmt::format("there is no {}", path));
+    entry->AsMap();
+
+    // What stands beside `each` is common to all of its entries.
+    DataNode common{DataNode::Kind::Map, {}, {}, {}, entry->origin};
+    std::ranges::copy_if(root.items, std::back_inserter(common.items), [&](auto& item) { return &item != each; });
+    DataNode data = WithBase(common, depth);
+    if (entry->IsMap()) data.Merge(WithBase(*entry, depth));
+    return data;
+}
+
+DataNode Assets::WithBase(const DataNode& data, int depth) {
+    const DataNode* base = data.Find("extends");
+    if (!base) return data;
+    DataNode merged = AssetData(base->AsText(), base->origin, depth + 1);
+    EraseEntry(merged, "partial");
+    merged.Merge(data);
+    return merged;
+}
+
+Asset& Assets::BuildAsset(const DataNode& data, const std::string& path, std::string_view defaultType,
+                          bool enforceLimits) {
+    const DataNode* typeNode = data.Find("type");
+    const std::string_view typeName = typeNode ? std::string_view(typeNode->AsText()) : defaultType;
+    const RegisteredType* type = TypeRegistry::Named(typeName);
+    if (!type || type->isComponent || !type->extension.empty()) {
+        (typeNode ? *typeNode : data).Fail(fmt::format("\"{}\" is not a type of config", typeName));
+    }
+    // Known before its fields are read, since they may lead back to it.
+    auto& asset = static_cast<Asset&>(*_owned.emplace_back(type->CreateAsset()));
+    asset._path = path;
+    if (!path.empty()) _assets.emplace(path, &asset);
+
+    Fields fields;
+    asset.Describe(fields);
+    fields.Load(data, typeName, {nullptr, enforceLimits}, {"type", "extends", "partial"});
+    asset.OnLoaded();
+    if (enforceLimits) _pendingChecks.push_back({&asset, data.origin});
+    return asset;
+}
+
+Asset& Assets::ReadFileAsset(const DataNode& path) {
+    std::string bytes = _files.ReadBytes(path.text, path.origin);
+    auto& asset = static_cast<FileAsset&>(*_owned.emplace_back(FileAssetType(path.text)->CreateAsset()));
+    asset._path = path.text;
+    try {
+        asset.Read(std::move(bytes));
+    } catch (const std::exception& error) {
+        DataFiles::OriginOf(path.text).Fail(error.what());
+    }
+    return *(_assets[path.text] = &asset);
+}
+
+SceneObject& Assets::TemplateAt(const DataNode& path) {
+    if (const auto found = _templates.find(path.AsText()); found != _templates.end()) return *found->second;
+    if (IsPartial(_files.Parsed(path.text, path.origin))) {
+        path.Fail(fmt::format("{} is partial: it can only be used through \"template\"", path.text));
+    }
+    return BuildTemplate(TemplateExpander(_files).ExpandFile(path.text, path.origin), path.text, true);
+}
+
+SceneObject& Assets::TemplateInPlace(const DataNode& data, bool enforceLimits) {
+    const NestingGuard guard(_depthInPlace, data);
+    return BuildTemplate(TemplateExpander(_files).Expand(data), {}, enforceLimits);
+}
+
+SceneObject& Assets::BuildTemplate(const ObjectData& data, const std::string& path, bool enforceLimits) {
+    TreeBuilder builder;
+    auto& root = static_cast<SceneObject&>(*_owned.emplace_back(builder.BuildShape(data)));
+    if (!path.empty()) _templates.emplace(path, &root);
+    builder.LoadFields(enforceLimits);
+    if (enforceLimits) {
+        for (const auto& [component, fields] : builder.Components())
+            _pendingChecks.push_back({component, fields->origin});
+    }
+    return root;
+}
+
+}  // namespace Engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+/// A fault in a data file; its text is "file:line: what is wrong".
+class DataError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Where something stands in the data files.
+struct DataOrigin {
+    std::shared_ptr<const std::string> file;
+    int line = 1;
+
+    [[noreturn]] void Fail(std::string_view message) const;
+};
+
+/// A parsed piece of YAML that remembers where it came from. A map keeps its entries in order, each with its key.
+struct DataNode {
+    enum class Kind { Null, Scalar, List, Map };
+
+    static DataNode Parse(const std::string& text, std::string fileName);
+
+    bool IsNull() const { return kind == Kind::Null; }
+    bool IsScalar() const { return kind == Kind::Scalar; }
+    bool IsList() const { return kind == Kind::List; }
+    bool IsMap() const { return kind == Kind::Map; }
+
+    /// Each of these fails when the node is of another kind. Nothing at all counts as a map without entries.
+    const std::string& AsText() const;
+    bool AsBool() const;
+    float AsFloat() const;
+    int AsInt() const;
+    const std::vector<DataNode>& AsList() const;
+    const std::vector<DataNode>& AsMap() const;
+
+    /// The entry of a map, or null.
+    const DataNode* Find(std::string_view entryKey) const;
+    /// Lays another node over this one: maps merge entry by entry, anything else is replaced.
+    void Merge(const DataNode& over);
+
+    [[noreturn]] void Fail(std::string_view message) const { origin.Fail(message); }
+    /// Fails with "expected <what>" and what was found instead.
+    [[noreturn]] void FailExpecting(std::string_view what) const;
+
+    Kind kind = Kind::Null;
+    std::string key;
+    std::string text;
+    std::vector<DataNode> items;
+    DataOrigin origin;
+};
+
+}  // namespace Engine

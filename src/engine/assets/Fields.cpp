@@ -1,0 +1,70 @@
+#include "engine/assets/Fields.h"
+
+#include <fmt/format.h>
+
+namespace Engine {
+
+Object* CopyMap::Find(Handle original) const {
+    const auto found = _copies.find(original.slot);
+    return original.IsAlive() && found != _copies.end() ? found->second : nullptr;
+}
+
+Field& Field::Within(double min, double max) {
+    _min = min;
+    _max = max;
+    return *this;
+}
+
+void Field::EnforceLimits(const DataNode& where, std::string_view ownerName) const {
+    // A limit such as 0.1 must admit the float that is nearest to it.
+    const auto measure = static_cast<float>(_type->measure(_value));
+    if (measure >= static_cast<float>(_min) && measure <= static_cast<float>(_max)) return;
+    std::string rule = measure > _max ? fmt::format("at most {}", _max) : fmt::format("at least {}", _min);
+    if (!_type->isNumber) {
+        rule = measure == 0 ? "not be empty" : fmt::format("have {} entries", rule);
+    } else {
+        rule = measure <= 0 && _min > 0 ? "be above 0" : "be " + rule;
+    }
+    where.Fail(fmt::format("\"{}\" of {} must {}", _name, ownerName, rule));
+}
+
+Field& Fields::Add(std::string_view name, void* value, const Field::Type& type, bool required) {
+    Field& field = _fields.emplace_back();
+    field._name = name;
+    field._value = value;
+    field._type = &type;
+    field._required = required;
+    return field;
+}
+
+void Fields::Load(const DataNode& map, std::string_view ownerName, const LoadContext& context,
+                  std::initializer_list<std::string_view> reserved) const {
+    for (const DataNode& entry : map.AsMap()) {
+        const bool known = std::ranges::find(_fields, entry.key, &Field::_name) != _fields.end() ||
+                           std::ranges::find(reserved, entry.key) != reserved.end();
+        if (!known) entry.Fail(fmt::format("unknown field \"{}\" of {}", entry.key, ownerName));
+    }
+    for (const Field& field : _fields) {
+        const DataNode* entry = map.Find(field._name);
+        // An explicit "none" takes back what a template gave an optional field.
+        const bool given = entry && (field._required || entry->text != "none");
+        if (given) field._type->load(field._value, *entry, context);
+        if (!given && field._required) map.Fail(fmt::format("missing field \"{}\" of {}", field._name, ownerName));
+        if (context.enforceLimits) field.EnforceLimits(entry ? *entry : map, ownerName);
+    }
+}
+
+void Fields::CopyInto(const Fields& other, const CopyMap& copies) const {
+    for (std::size_t i = 0; i < _fields.size(); ++i) {
+        _fields[i]._type->copy(_fields[i]._value, other._fields.at(i)._value, copies);
+    }
+}
+
+std::function<void()> Fields::FindOperation(Described& described, std::string_view name) {
+    Fields fields;
+    fields._wantedOperation = name;
+    described.Describe(fields);
+    return std::move(fields._operation);
+}
+
+}  // namespace Engine

@@ -1,0 +1,148 @@
+#pragma once
+
+#include <functional>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/assets/Checker.h"
+#include "engine/assets/DataNode.h"
+#include "engine/core/Color.h"
+#include "engine/core/Curve.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace Engine {
+
+class SceneObject;
+
+/// Which object of a tree became which object of its copy.
+class CopyMap {
+public:
+    void Add(const Object& original, Object& copy) { _copies.emplace(original.GetHandle().slot, &copy); }
+    Object* Find(const Object* original) const { return original ? Find(original->GetHandle()) : nullptr; }
+    /// Null for anything outside the tree.
+    Object* Find(Handle original) const;
+
+private:
+    std::unordered_map<std::uint32_t, Object*> _copies;
+};
+
+/// What a reference field may lead to.
+struct RefTarget {
+    std::string_view typeName;
+    bool isAsset;
+    bool (*accepts)(Object& candidate);
+};
+
+/// What a field needs to know while it is read.
+struct LoadContext {
+    /// The object whose component is being read, from which paths start; null in an asset.
+    SceneObject* owner = nullptr;
+    /// Off for data given as text, so that a test can hand a class the values that files may not hold.
+    bool enforceLimits = true;
+
+    Object& Resolve(const DataNode& node, const RefTarget& target) const;
+};
+
+/// How a type is read from data and copied. Specialise it to give a class a notation of its own.
+template <class T>
+struct FieldTraits;
+
+/// One described field. The limits apply to a number's value and to the length of a list or text.
+class Field {
+public:
+    Field& AtLeast(double min) { return Within(min, _max); }
+    Field& Positive() { return AtLeast(std::numeric_limits<float>::min()); }
+    Field& NotEmpty() { return AtLeast(1); }
+    Field& Within(double min, double max);
+
+private:
+    friend class Fields;
+
+    struct Type {
+        void (*load)(void* value, const DataNode& node, const LoadContext& context);
+        void (*copy)(void* from, void* to, const CopyMap& copies);
+        double (*measure)(const void* value);
+        bool isNumber;
+    };
+
+    void EnforceLimits(const DataNode& where, std::string_view ownerName) const;
+
+    std::string_view _name;
+    void* _value = nullptr;
+    const Type* _type = nullptr;
+    bool _required = false;
+    double _min = -std::numeric_limits<double>::infinity();
+    double _max = std::numeric_limits<double>::infinity();
+};
+
+/// Collects what a Describe names. A field is a bool, number, text, vector, colour, curve, `enum class`, Ref, a record
+/// with a Describe of its own, or a vector, optional, shared_ptr or text-keyed map of those.
+class Fields {
+public:
+    /// The data must give it.
+    template <class T>
+    Field& Required(std::string_view name, T& value) {
+        return Add(name, &value, TypeOf<T>, true);
+    }
+
+    /// Keeps the member's initial value when the data leaves it out.
+    template <class T>
+    Field& Optional(std::string_view name, T& value) {
+        return Add(name, &value, TypeOf<T>, false);
+    }
+
+    /// Names something that data may call, such as an animation event.
+    template <class Function>
+    void Operation(std::string_view name, Function function) {
+        if (name == _wantedOperation) _operation = std::move(function);
+    }
+
+    /// Reads a map into the fields. Its `reserved` keys belong to the caller; any other unknown key is a fault.
+    void Load(const DataNode& map, std::string_view ownerName, const LoadContext& context,
+              std::initializer_list<std::string_view> reserved = {}) const;
+    /// Both lists come from the Describe of one class.
+    void CopyInto(const Fields& other, const CopyMap& copies) const;
+    void Clear() { _fields.clear(); }
+
+    static std::function<void()> FindOperation(Described& described, std::string_view name);
+
+private:
+    template <class T>
+    static double Measure([[maybe_unused]] const void* value) {
+        if constexpr (std::is_arithmetic_v<T>) {
+            return static_cast<double>(*static_cast<const T*>(value));
+        } else if constexpr (requires(const T& list) { list.empty(), list.size(); }) {
+            return static_cast<double>(static_cast<const T*>(value)->size());
+        } else {
+            return 0;
+        }
+    }
+
+    template <class T>
+    static constexpr Field::Type TypeOf{[](void* value, const DataNode& node, const LoadContext& context) {
+                                            FieldTraits<T>::Load(*static_cast<T*>(value), node, context);
+                                        },
+                                        [](void* from, void* to, const CopyMap& copies) {
+                                            FieldTraits<T>::Copy(*static_cast<T*>(from), *static_cast<T*>(to), copies);
+                                        },
+                                        &Measure<T>, std::is_arithmetic_v<T>};
+
+    Field& Add(std::string_view name, void* value, const Field::Type& type, bool required);
+
+    std::vector<Field> _fields;
+    std::string_view _wantedOperation;
+    std::function<void()> _operation;
+};
+
+}  // namespace Engine
+
+#include "engine/assets/FieldTraits.h"
