@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "engine/core/Color.h"
 #include "engine/core/Identity.h"
@@ -104,6 +105,7 @@ public:
 
 private:
     explicit Tween(Ref<TweenState> state) : _state(state) {}
+    static Tween Start(std::shared_ptr<TweenState> state, Ref<Object> owner);
 
     Ref<TweenState> _state;
 };
