@@ -1,14 +1,22 @@
 #pragma once
 
-#include "engine/Engine.h"
+#include "engine/ui/Control.h"
 
 namespace Engine {
 
 /// Raises onClick when a touch goes down and comes up on it.
-class Button : public Component {
+class Button : public Control {
 public:
-    bool interactable = true;
+    void Describe(Fields& fields) override;
+    Look CurrentLook() const override;
+
     Event<> onClick;
+
+protected:
+    void OnRelease(bool onIt) override;
+
+private:
+    bool _feedback = true;
 };
 
 }  // namespace Engine

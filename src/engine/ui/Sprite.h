@@ -7,8 +7,20 @@ namespace Engine {
 /// A picture from an SVG file.
 class Sprite : public FileAsset {
 public:
+    /// Checks the markup and reads the size; the picture is only painted once it is shown.
+    void Read(std::string bytes) override;
+
     /// In canvas units.
-    Vec2 Size() const;
+    Vec2 Size() const { return _size; }
+    /// The left, top, right and bottom strips that do not stretch, from the root's `data-slice`.
+    const Vec4& Borders() const { return _borders; }
+    bool IsSliced() const { return _borders != Vec4(0); }
+    const std::string& Svg() const { return _svg; }
+
+private:
+    std::string _svg;
+    Vec2 _size{0};
+    Vec4 _borders{0};
 };
 
 }  // namespace Engine

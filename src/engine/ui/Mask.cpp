@@ -1,0 +1,7 @@
+#include "engine/ui/Mask.h"
+
+namespace Engine {
+
+REGISTER_TYPE(Mask);
+
+}  // namespace Engine
