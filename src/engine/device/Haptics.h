@@ -14,6 +14,9 @@ public:
     const std::deque<int>& Recent() const;
 
     Event<> patternStopped;
+
+private:
+    std::deque<int> _recent;
 };
 
 }  // namespace Engine

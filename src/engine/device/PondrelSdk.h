@@ -11,6 +11,8 @@ namespace Engine {
 /// anywhere. Reached by Run::Get<PondrelSdk>().
 class PondrelSdk {
 public:
+    PondrelSdk();
+
     bool IsInitialized() const;
     /// In real seconds from launch; a test may make it slow, or never.
     void SetInitializationTime(double seconds);
@@ -25,6 +27,13 @@ public:
     const std::deque<std::string>& Recent() const;
 
     Event<> initialized;
+
+private:
+    void InitializeIfDue();
+
+    double _initializationTime = 0.3;
+    bool _isInitialized = false;
+    std::deque<std::string> _recent;
 };
 
 }  // namespace Engine

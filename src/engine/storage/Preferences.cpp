@@ -1,0 +1,21 @@
+#include "engine/storage/Preferences.h"
+
+#include "engine/core/Run.h"
+#include "engine/storage/SaveFiles.h"
+
+namespace Engine::Preferences {
+namespace {
+
+constexpr const char* File = "Preferences.save";
+
+}  // namespace
+
+int GetInt(const std::string& key, int fallback) {
+    return Run::Get<SaveFiles>().Load(key, File, fallback);
+}
+
+void SetInt(const std::string& key, int value) {
+    Run::Get<SaveFiles>().Save(key, File, value);
+}
+
+}  // namespace Engine::Preferences

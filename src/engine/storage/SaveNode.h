@@ -1,0 +1,85 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/TypeId.h"
+
+namespace Engine {
+
+/// One value of a save file while it is read or written. A saved value is a bool, int, float, text, Vec3, a list of
+/// those, or a record that names its fields once: `void Persist(SaveNode node) { node.Field("room", room); }`.
+/// Reading throws where the file holds something else.
+class SaveNode {
+public:
+    enum class Direction { Read, Write };
+
+    SaveNode(nlohmann::json& json, Direction direction) : _json(json), _direction(direction) {}
+
+    template <class T>
+    void Field(const char* name, T& value) const {
+        Member(name).Transfer(value);
+    }
+
+    void Transfer(bool& value) const;
+    void Transfer(int& value) const;
+    void Transfer(float& value) const;
+    void Transfer(std::string& value) const;
+    void Transfer(Vec3& value) const;
+
+    template <class T>
+    void Transfer(std::vector<T>& list) const {
+        list.resize(ListLength(list.size()));
+        for (std::size_t i = 0; i < list.size(); ++i) Item(i).Transfer(list[i]);
+    }
+
+    template <class Record>
+    void Transfer(Record& record) const {
+        record.Persist(*this);
+    }
+
+private:
+    bool IsWriting() const { return _direction == Direction::Write; }
+    SaveNode Member(const char* name) const;
+    SaveNode Item(std::size_t index) const;
+    std::size_t ListLength(std::size_t whenWriting) const;
+
+    nlohmann::json& _json;
+    Direction _direction;
+};
+
+/// What a save file calls a type. A record goes by its class's name, so renaming one needs an alias.
+template <class T>
+std::string SaveTypeName() {
+    if constexpr (std::is_same_v<T, std::string>) {
+        return "string";
+    } else if constexpr (std::is_same_v<T, Vec3>) {
+        return "vector";
+    } else if constexpr (requires(T list) { list.resize(0); }) {
+        return "list of " + SaveTypeName<typename T::value_type>();
+    } else {
+        return std::string(TypeName<T>);
+    }
+}
+
+/// A variable of any type that can be saved, so that the save library itself need not be a template.
+struct SaveVariable {
+    template <class T>
+    static SaveVariable Of(T& variable) {
+        return {TypeIdOf<T>, SaveTypeName<T>(), &variable, [](const SaveNode& node, void* address) {
+                    // Through a copy: a read that fails half-way leaves the variable as it was.
+                    T value = *static_cast<T*>(address);
+                    node.Transfer(value);
+                    *static_cast<T*>(address) = std::move(value);
+                }};
+    }
+
+    TypeId type;
+    std::string typeName;
+    void* address;
+    void (*transfer)(const SaveNode& node, void* address);
+};
+
+}  // namespace Engine
