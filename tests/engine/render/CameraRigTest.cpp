@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(Cameras, ShowTheSameWidthOnAnyScreenFromTheMomentTheyAreBuilt) {
-    for (const Vec2Int size : {Vec2Int(540, 960), Vec2Int(600, 800)}) {
+    for (const Vec2Int& size : {Vec2Int(540, 960), Vec2Int(600, 800)}) {
         Run::Current().display.size = size;
         EXPECT_LT(Distance(Camera::Main()->WorldToScreen({10, 6, 0}), {size.x, size.y / 2 + size.x / 4, 10}), 0.01);
     }
