@@ -1,0 +1,106 @@
+#include "tests/engine/scene/Probe.h"
+
+namespace Testing {
+namespace {
+
+class ProbeConfig : public Asset {
+public:
+    void Describe(Fields& fields) override {
+        fields.Required("health", health).Positive();
+        fields.Optional("title", title);
+        fields.Optional("next", next);
+    }
+    void Check(const Checker& check) override { check.That(title != "forbidden", "that title is taken"); }
+
+    float health = 0;
+    std::string title;
+    Ref<ProbeConfig> next;
+};
+REGISTER_TYPE(ProbeConfig);
+
+/// A run whose only data is what the test adds.
+class Data : public testing::Test {
+protected:
+    void Add(const std::string& name, const std::string& yaml) { GetAssets().Files().AddText(name, yaml); }
+    static Assets& GetAssets() { return Engine::Run::Get<Assets>(); }
+
+    void Reset() {
+        run.reset();
+        run.emplace(RunSetup{folder.Path(), folder.Path()});
+    }
+    void SetUp() override { Reset(); }
+
+    TemporaryFolder folder;
+    std::optional<Engine::Run> run;
+};
+
+TEST_F(Data, ATemplateExtendsAndOverridesAnother) {
+    Add("base", R"(
+        partial: true
+        components: [Probe: {count: 1, mood: Angry, target: $Hat, color: "#ff000080"}]
+        children: [{name: Body, children: [{name: Arm, components: [Probe: {count: 2, target: ..}]}]}, name: Tail])");
+    Add("hero", R"(
+        template: base
+        remove: [Tail]
+        components: [Probe: {count: 5}]
+        children: [{name: Body/Arm, components: [Probe: {target: none}]}, name: Hat])");
+    GetAssets().CheckAll();
+
+    const Ref<SceneObject> hero = GetAssets().LoadTemplate("hero");
+    const Ref<Probe> probe = hero->Find<Probe>();
+    EXPECT_EQ(probe->count, 5);
+    EXPECT_EQ(probe->mood, Probe::Mood::Angry);
+    EXPECT_NEAR(probe->color.a, 0.5f, 0.01f);
+    EXPECT_EQ(probe->target, hero->FindChild("Hat"));
+    EXPECT_FALSE(hero->FindChild("Tail"));
+    EXPECT_EQ(hero->FindChild("Body/Arm")->Find<Probe>()->count, 2);
+    EXPECT_FALSE(hero->FindChild("Body/Arm")->Find<Probe>()->target);
+}
+
+TEST_F(Data, ConfigsShareExtendAndReferToEachOther) {
+    Add("foes", R"(
+        type: ProbeConfig
+        health: 3
+        each:
+          small: {title: Small, next: foes#big}
+          big: {extends: foes#small, health: 9, next: foes#small})");
+    const auto small = GetAssets().Load<ProbeConfig>("foes#small");
+    EXPECT_EQ(small->health, 3);
+    EXPECT_EQ(small->next->health, 9);
+    EXPECT_EQ(small->next->title, "Small");
+    EXPECT_EQ(small->next->next, small);
+}
+
+TEST_F(Data, EachFaultIsReportedWithItsFileAndLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"type: ProbeConfig\nhealth: 1\nhelth: 2", R"(3: unknown field "helth" of ProbeConfig)"},
+        {"type: ProbeConfig", R"(1: missing field "health" of ProbeConfig)"},
+        {"type: ProbeConfig\nhealth: lots", R"(2: expected a number for "health", found "lots")"},
+        {"type: ProbeConfig\nhealth: nan", "2: expected a number"},
+        {"type: ProbeConfig\nhealth: 0", R"(2: "health" of ProbeConfig must be above 0)"},
+        {"type: ProbeConfig\nhealth: 1\nhealth: 2", R"(3: "health" is given twice)"},
+        {"type: ProbeConfig\nhealth: 1\nnext: gone", "3: there is no file assets/gone.yaml"},
+        {"type: ProbeConfig\nhealth: 1\nnext: ../bad", "3: there is no file"},
+        {"type: ProbeConfig\nhealth: 1\nnext: {extends: bad}", "3: this holds itself"},
+        {"type: ProbeConfig\nhealth: 1\ntitle: forbidden", "1: that title is taken"},
+        {"extends: bad", "1: bad extends itself"},
+        {"components:\n  - Prob", R"(2: unknown component "Prob")"},
+        {"components:\n  - Probe: {mood: Sad}", "2: expected one of Calm, Angry"},
+        {"components:\n  - Probe: {target: ./Arm}", R"(2: "./Arm" leads nowhere)"},
+        {"components:\n  - Probe: {friends: [$A]}\nchildren: [name: A]", "2: bad/A has no Probe"},
+        {"components:\n  - Probe: {target: $A}\nchildren: [name: A, name: A]", R"(2: "$A" could be)"},
+        {"children:\n  - template: bad", "2: template bad holds itself"},
+        {"position: [1, 2]", "1: expected a list of 3 numbers"},
+        {"name: [unclosed", "1: "},
+        {"children: &loop [*loop]", "1: the data is nested too deeply"},
+    };
+    for (const auto& [yaml, message] : cases) {
+        Reset();
+        Add("bad", yaml);
+        EXPECT_THAT([] { GetAssets().CheckAll(); },
+                    testing::ThrowsMessage<DataError>(testing::StartsWith("assets/bad.yaml:" + message)));
+    }
+}
+
+}  // namespace
+}  // namespace Testing
