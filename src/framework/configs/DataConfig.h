@@ -1,0 +1,53 @@
+#pragma once
+
+#include <span>
+#include <stdexcept>
+#include <vector>
+
+#include "framework/Framework.h"
+#include "framework/helpers/ArrayExtensions.h"
+
+namespace Vormex {
+
+/// The base of the configs that describe one kind of thing in the game: a weapon, a room, an enemy.
+class DataConfig : public Asset {};
+
+/// A config that is an ordered list of configs. A position outside the list throws.
+template <class T>
+class GroupDataConfig : public DataConfig {
+public:
+    static constexpr bool IsReadOnly = false;
+
+    void Describe(Fields& fields) override { fields.Required("items", items); }
+
+    int Count() const { return static_cast<int>(items.size()); }
+    const Ref<T>& operator[](int index) const { return items.at(static_cast<std::size_t>(index)); }
+    Ref<T>& operator[](int index) { return items.at(static_cast<std::size_t>(index)); }
+    auto begin() const { return items.begin(); }
+    auto end() const { return items.end(); }
+
+    /// -1 when it is not in the group.
+    int IndexOf(Ref<T> item) const { return ArrayExtensions::IndexOf(items, item); }
+    bool Contains(Ref<T> item) const { return IndexOf(item) >= 0; }
+
+    void Add(Ref<T> item) { items.push_back(item); }
+    void Insert(int index, Ref<T> item) {
+        ArrayExtensions::RequireRange(Count(), index, 0);
+        items.insert(items.begin() + index, item);
+    }
+    bool Remove(Ref<T> item) { return ArrayExtensions::Remove(items, item); }
+    void RemoveAt(int index) { ArrayExtensions::ExtractRange(items, index, 1); }
+    void Clear() { items.clear(); }
+    void CopyTo(std::span<Ref<T>> target, int index) const {
+        ArrayExtensions::RequireRange(static_cast<int>(target.size()), index, Count());
+        std::copy(items.begin(), items.end(), target.begin() + index);
+    }
+
+    std::vector<Ref<T>> items;
+
+protected:
+    void OnLoaded() override { ValidateInternal(); }
+    virtual void ValidateInternal() {}
+};
+
+}  // namespace Vormex
