@@ -21,6 +21,8 @@ struct SavedEntry {
 namespace SavesStorage {
 
 void AddSave(std::shared_ptr<SavedEntry> entry);
+/// Gives the entry the last word on its key, over any younger entry that read the key before this assignment.
+void MarkAssigned(const std::shared_ptr<SavedEntry>& entry);
 /// Writes every value that was read or assigned, oldest first, and only then stores each of their files, once: a kill
 /// in between never finds a stale value on disk.
 void Store();
