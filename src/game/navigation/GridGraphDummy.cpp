@@ -1,0 +1,22 @@
+#include "game/navigation/GridGraphDummy.h"
+
+#include "engine/navigation/GridGraph.h"
+#include "game/navigation/AstarGridGraphsController.h"
+
+namespace GameCore {
+
+REGISTER_TYPE(GridGraphDummy);
+REGISTER_TYPE(ParentGridGraphDummyReference);
+
+void GridGraphDummy::Describe(Fields& fields) {
+    fields.Optional("width", _width).Within(1, GridGraph::MostNodesAcross);
+    fields.Optional("depth", _depth).Within(1, GridGraph::MostNodesAcross);
+    fields.Optional("nodeSize", _nodeSize).Positive();
+    fields.Optional("initialPenalty", _initialPenalty);
+}
+
+void GridGraphDummy::Construct() {
+    gridGraphsController->CreateGridGraph(*this, false);
+}
+
+}  // namespace GameCore
