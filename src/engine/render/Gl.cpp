@@ -49,9 +49,9 @@ std::size_t BytesOf(const Attribute& attribute) {
 
 }  // namespace
 
-Program::Program(const std::string& name) : _name(glCreateProgram(), glDeleteProgram) {
+Program::Program(const std::string& vertexName, const std::string& name) : _name(glCreateProgram(), glDeleteProgram) {
     const std::string path = "shaders/" + name;
-    glAttachShader(_name, Compile(GL_VERTEX_SHADER, path + ".vert"));
+    glAttachShader(_name, Compile(GL_VERTEX_SHADER, "shaders/" + vertexName + ".vert"));
     glAttachShader(_name, Compile(GL_FRAGMENT_SHADER, path + ".frag"));
     glLinkProgram(_name);
     Require(_name, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog, path + ".frag");

@@ -34,7 +34,8 @@ private:
 class Program {
 public:
     /// From "<name>.vert" and "<name>.frag". A shader that does not compile is a DataError.
-    explicit Program(const std::string& name);
+    explicit Program(const std::string& name) : Program(name, name) {}
+    Program(const std::string& vertexName, const std::string& name);
 
     void Use() const { glUseProgram(_name); }
     /// These set a uniform of the program in use.

@@ -4,6 +4,7 @@
 
 #include "engine/core/Run.h"
 #include "engine/render/Gl.h"
+#include "engine/ui/draw/UiRenderer.h"
 
 namespace Engine {
 namespace {
@@ -18,7 +19,7 @@ Color Picture::At(Vec2Int pixel) const {
     return {color.r, color.g, color.b, color.a};
 }
 
-Renderer::Renderer(const Window& window) : _window(window) {
+Renderer::Renderer(const Window& window) : _window(window), _ui(std::make_unique<UiRenderer>()) {
     Run::Current().display.size = window.GameArea().size;
 }
 
@@ -42,6 +43,7 @@ void Renderer::DrawInterface() {
     // The viewport is the game's area, without depth or culling; blending expects colours multiplied by their alpha.
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    _ui->Draw();
     glDisable(GL_BLEND);
 }
 

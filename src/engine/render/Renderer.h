@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class UiRenderer;
+
 /// The pixels of a drawn frame.
 struct Picture {
     /// From the bottom left.
@@ -42,6 +44,7 @@ private:
     void DrawInterface();
 
     const Window& _window;
+    std::unique_ptr<UiRenderer> _ui;
     int _drawCalls = 0;
 };
 
