@@ -75,6 +75,8 @@ void SceneObject::SetParent(Ref<SceneObject> parent, Keep keep) {
     std::unique_ptr<SceneObject> self = Detach();
     _parent = parent.Get();
     Siblings().push_back(std::move(self));
+    // Moved out of a tree during its injection, the object would never be woken with it.
+    if (_stage == Stage::Held) Run::Get<World>()._held.emplace_back(this);
     InvalidateWorldPose();
     if (keep == Keep::WorldPose) {
         SetPosition(before.matrix[3]);

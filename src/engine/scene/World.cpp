@@ -73,7 +73,9 @@ void World::Wake(SceneObject& tree, const std::function<void()>& prepare) {
     }
     // A tree that waited for its parent may have been moved out from under it since.
     if (_treesBeingPrepared == 0) {
-        for (const Ref<SceneObject>& waiting : std::exchange(_held, {})) Release(*waiting, components);
+        for (const Ref<SceneObject>& waiting : std::exchange(_held, {})) {
+            if (waiting) Release(*waiting, components);
+        }
     }
     SceneObject::RunDueHooks(components);
 }
