@@ -69,5 +69,24 @@ TEST_F(Particles, FlyFallAndFadeAndOnlyLocalOnesAreCarriedAlong) {
     }
 }
 
+TEST_F(Particles, OfTheGamesEffectsAreGoneBeforeAPoolTakesThemBack) {
+    constexpr float PoolsGrace = 0.5f;
+    Assets& assets = Run::Get<Assets>();
+    for (const char* name :
+         {"muzzle_flash", "hit_spark", "bullet_pop", "enemy_prespawn", "enemy_spawn", "enemy_death", "enemy_vanish",
+          "heal", "armor", "weapon_pickup", "item_appear", "chest_burst", "dust", "roar"}) {
+        const auto effect = Instantiate(assets.LoadTemplate(std::string("templates/effects/") + name));
+        const Ref<ParticleSystem> root = effect->Find<ParticleSystem>();
+        root->Play();
+        Frames(3);
+        EXPECT_FALSE(Drawn().puffs.empty()) << name;
+        Seconds(root->Duration() + std::min(PoolsGrace, root->MaxStartLifetime()));
+        for (const auto& system : effect->FindAllInChildren<ParticleSystem>()) {
+            EXPECT_FALSE(system->IsPlaying()) << system->GetObject()->Path();
+        }
+        effect->SetActive(false);
+    }
+}
+
 }  // namespace
 }  // namespace Engine
