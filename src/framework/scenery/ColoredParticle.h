@@ -4,7 +4,7 @@
 
 #include "engine/animation/ParticleSystem.h"
 #include "framework/Framework.h"
-#include "framework/pools/IPool.h"
+#include "framework/pools/Pool.h"
 
 namespace Vormex {
 

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Framework.h"
-#include "framework/pools/IPool.h"
+#include "framework/pools/Pool.h"
 
 namespace Vormex {
 

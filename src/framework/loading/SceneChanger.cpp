@@ -1,0 +1,72 @@
+#include "framework/loading/SceneChanger.h"
+
+#include "engine/scene/Scenes.h"
+#include "framework/loading/LoadingSettings.h"
+#include "framework/loading/SceneItem.h"
+
+namespace Vormex {
+
+REGISTER_TYPE(SceneChangerInstaller);
+
+Ref<LoadingSettings> SceneChanger::loadingSettings() {
+    return LoadingSettings::data();
+}
+
+void SceneChanger::PrepareScene(const std::string& sceneName) {
+    _preparedSceneOperation = Run::Get<Scenes>().Prepare(sceneName);
+}
+
+void SceneChanger::ChangeScene(const std::string& sceneName) {
+    PrepareScene(sceneName);
+    ChangeScene();
+}
+
+void SceneChanger::ChangeScene() {
+    if (!_preparedSceneOperation) return;
+    if (_currentItem) {
+        Load();
+    } else {
+        LoadScene();
+    }
+}
+
+void SceneChanger::ChangeWithScreen(const std::string& sceneName) {
+    PrepareScene(sceneName);
+    ShowPreLoadingScreen();
+}
+
+void SceneChanger::Load() {
+    if (_currentItem) ShowPreLoadingScreen();
+}
+
+void SceneChanger::LoadScene() {
+    if (_preparedSceneOperation) _preparedSceneOperation->AllowActivation();
+}
+
+void SceneChanger::ShowPreLoadingScreen() {
+    Instantiate(loadingSettings()->preLoadingScreen, _currentItem->mainCanvas()->GetObject())->Show([this] {
+        LoadScene();
+    });
+}
+
+void SceneChanger::AddScene(Ref<SceneItem> sceneItem) {
+    _currentItem = sceneItem;
+    const Ref<PostLoadingScreen> screen =
+        Instantiate(loadingSettings()->postLoadingScreen, sceneItem->mainCanvas()->GetObject());
+    screen->Show(loadingSettings()->preLoadingAmount);
+    _loaderShown = true;
+    onLoaderShown.Dispatch();
+    screen->onHideStarted.Once(this, [this] { onLoaderHideStarted.Dispatch(); });
+    screen->onHiden.Once(this, &SceneChanger::OnScreenHiden);
+}
+
+void SceneChanger::OnScreenHiden() {
+    _loaderShown = false;
+    onLoaderHiden.Dispatch();
+}
+
+void SceneChangerInstaller::InstallBindings(Container& container) {
+    container.BindInstance<SceneChanger>(&SceneChanger::instance());
+}
+
+}  // namespace Vormex

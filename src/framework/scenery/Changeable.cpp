@@ -1,0 +1,7 @@
+#include "framework/scenery/Changeable.h"
+
+namespace Vormex {
+
+REGISTER_TYPE(Changeable);
+
+}  // namespace Vormex
