@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 namespace Engine {
 
@@ -37,10 +36,11 @@ std::string DataFiles::ReadBytes(const std::string& name, const DataOrigin& from
     if (const auto text = _texts.find(name); text != _texts.end()) return text->second;
     if (!Exists(name)) from.Fail(fmt::format("there is no file assets/{}", FileNameOf(name)));
     std::ifstream file(_folder / FileNameOf(name), std::ios::binary);
-    if (!file) OriginOf(name).Fail("the file cannot be read");
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    std::error_code error;
+    const auto size = fs::file_size(_folder / FileNameOf(name), error);
+    std::string bytes(error ? 0 : size, '\0');
+    if (error || !file.read(bytes.data(), std::ssize(bytes))) OriginOf(name).Fail("the file cannot be read");
+    return bytes;
 }
 
 const DataNode& DataFiles::Parsed(const std::string& name, const DataOrigin& from) {

@@ -2,6 +2,8 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Engine {
 namespace {
@@ -9,6 +11,18 @@ namespace {
 /// Leaves room for a few sounds at once before the limiter has to act.
 constexpr float MasterGain = 0.8f;
 constexpr std::size_t LoopbackChannels = 2;
+
+/// On a machine without sound the drivers print a page of errors while they are tried, and cannot be told not to.
+ALCdevice* OpenDefaultDeviceQuietly() {
+    const int errorStream = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    if (errorStream >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errorStream, STDERR_FILENO);
+    close(nowhere);
+    close(errorStream);
+    return device;
+}
 
 std::unique_ptr<AudioOutput> OutputOn(ALCdevice* device, std::vector<ALCint> attributes, int voiceCount) {
     if (!device) return nullptr;
@@ -22,7 +36,7 @@ std::unique_ptr<AudioOutput> OutputOn(ALCdevice* device, std::vector<ALCint> att
 }  // namespace
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenSpeakers(int voiceCount) {
-    return OutputOn(alcOpenDevice(nullptr), {}, voiceCount);
+    return OutputOn(OpenDefaultDeviceQuietly(), {}, voiceCount);
 }
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenLoopback(int voiceCount, int sampleRate) {
