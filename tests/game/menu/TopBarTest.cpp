@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Slider.h"
 #include "framework/haptics/HapticService.h"
 #include "framework/wallet/CollectCurrencyPoints.h"
@@ -79,6 +80,20 @@ TEST_F(TopBar, AFlyInPaysItsExactAmountIntoTheCounterAndTheSaveFile) {
     EXPECT_THAT(saved, testing::ContainsRegex("SoftCurrencyAmount[^}]*137"));
     Reboot();
     EXPECT_EQ(CoinsShown(), "137");
+}
+
+TEST_F(TopBar, AnIconFromTheLowestLayerFliesOverEverything) {
+    Boot();
+    const Ref<SceneObject> lowest = Named("Screen")->Children().front();
+    const Ref<RectTransform> start = Spawn("components: [RectTransform]", lowest)->Find<RectTransform>();
+    bool landed = false;
+    Resolve<HardCurrencyFlyInAnimation>()->Earn(1, start, {&listener, [] {}}, {&listener, [&] { landed = true; }});
+    const Ref<SceneObject> icon = start->GetObject()->Children().front();
+    CanvasWalk walk(CanvasWalk::Faded::Skipped);
+    EXPECT_TRUE(RunUntil([&] {
+        EXPECT_EQ(walk.OfScreen().back().object == icon.Get(), !landed);
+        return landed;
+    }));
 }
 
 TEST_F(TopBar, TheFlushStillStoresTheNewestBalanceAfterEarlierScenesHaveGone) {
