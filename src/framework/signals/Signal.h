@@ -10,6 +10,12 @@
 
 namespace Vormex {
 
+/// A pointer or anything Ref-like: what tells `On(owner, function)` from the forms that take a flag.
+template <class Owner>
+concept HandlerOwner = std::is_pointer_v<Owner> || requires(const Owner& owner) {
+    owner.Get();
+};
+
 /// A list of subscriptions, called by falling priority and then in the order they were made. A handler is
 /// `(this, &Class::Method)` or `(owner, lambda)`, takes all arguments or none, and is dropped when its owner is gone.
 template <class HandlerType>
@@ -48,15 +54,13 @@ public:
         return isOn ? Once(handler, single) : Off(handler);
     }
 
-    template <class Owner, class Function>
-    requires std::derived_from<Engine::TargetOf<Owner>, Engine::Object> SignalHandle On(const Owner& owner,
-                                                                                        Function function) {
+    template <HandlerOwner Owner, class Function>
+    SignalHandle On(const Owner& owner, Function function) {
         return On(HandlerType(owner, std::move(function)));
     }
 
-    template <class Owner, class Function>
-    requires std::derived_from<Engine::TargetOf<Owner>, Engine::Object> SignalHandle Once(const Owner& owner,
-                                                                                          Function function) {
+    template <HandlerOwner Owner, class Function>
+    SignalHandle Once(const Owner& owner, Function function) {
         return Once(HandlerType(owner, std::move(function)));
     }
 
