@@ -1,3 +1,8 @@
+#include "engine/device/App.h"
+
 int main() {
-    return 0;
+    return Engine::RunApp({.title = "Emberhall",
+                           .saveFolderName = "emberhall",
+                           .projectContext = "Settings/ProjectContext",
+                           .firstScene = "BootScene"});
 }

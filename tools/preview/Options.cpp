@@ -47,7 +47,7 @@ The path starts inside assets/ and leaves ".yaml" out. Times are seconds; "@t" m
   --show Name@t            activates the first object of that name, and those above it
   --param name=value@t     sets a parameter of the first Animator; without "=value", a trigger
   --camera pitch,yaw,distance,targetY
-                           for a subject without a camera (35,180,6,0.7: from its front; the game looks 55,0)
+                           for a subject without a camera (35,180,7,0.7: from its front; the game looks 55,0)
   --no-floor               for a subject without a camera
   --measure                prints how long the last picture takes to draw
 )";

@@ -33,7 +33,7 @@ struct Options {
     std::vector<Timed> parameters;
     std::vector<Timed> shown;
     /// Pitch, yaw, distance and the height looked at.
-    Vec4 camera{35, 180, 6, 0.7f};
+    Vec4 camera{35, 180, 7, 0.7f};
     bool floor = true;
     bool measure = false;
 };

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <map>
 
-#include "Options.h"
+#include "Stage.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/device/Folders.h"
@@ -23,10 +23,6 @@ constexpr const char* ProjectContext = "Settings/ProjectContext";
 
 /// What happens when, in seconds.
 using Script = std::multimap<float, std::function<void()>>;
-
-void LoadSubject(const Options& options) {
-    Run::Get<Scenes>().LoadNow(Run::Get<Assets>().LoadTemplate(options.subject));
-}
 
 void Show(const std::string& name) {
     for (const auto& root : Run::Get<World>().Roots()) {

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/Atmosphere.h"
 #include "engine/render/Material.h"
 
 namespace Engine {
@@ -56,12 +57,14 @@ struct PlacedModel {
 class DrawList {
 public:
     void Clear() {
+        atmosphere = {};
         models.clear();
         circles.clear();
         puffs.clear();
         chunks.clear();
     }
 
+    Atmosphere atmosphere;
     std::vector<PlacedModel> models;
     std::vector<Circle> circles;
     std::vector<Puff> puffs;

@@ -3,13 +3,15 @@
 #include <SDL_image.h>
 
 #include "engine/core/Run.h"
-#include "engine/render/Gl.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/ui/draw/UiRenderer.h"
 
 namespace Engine {
 namespace {
 
 constexpr Color BarColor{0.055f, 0.043f, 0.1f};
+constexpr float LeastRenderScale = 0.1f;
 constexpr std::uint8_t FullByte = 255;
 
 }  // namespace
@@ -19,14 +21,19 @@ Color Picture::At(Vec2Int pixel) const {
     return {color.r, color.g, color.b, color.a};
 }
 
-Renderer::Renderer(const Window& window) : _window(window), _ui(std::make_unique<UiRenderer>()) {
+Renderer::Renderer(const Window& window)
+    : _window(window), _scene(std::make_unique<SceneRenderer>()), _ui(std::make_unique<UiRenderer>()) {
     Run::Current().display.size = window.GameArea().size;
 }
 
 Renderer::~Renderer() = default;
 
 void Renderer::Draw() {
+    const Ref<Camera> camera = Camera::Main();
+    const float scale = Clamp(Run::Current().display.renderScale, LeastRenderScale, 1);
+    if (camera) _scene->DrawPicture(*camera, glm::max(Vec2Int(glm::round(Screen::Size() * scale)), 1));
     BeginWindow();
+    if (camera) _scene->ShowPicture();
     DrawInterface();
     _drawCalls = Gl::TakeDrawCalls();
 }

@@ -11,6 +11,8 @@ namespace Engine {
 
 class UiRenderer;
 
+class SceneRenderer;
+
 /// The pixels of a drawn frame.
 struct Picture {
     /// From the bottom left.
@@ -44,6 +46,7 @@ private:
     void DrawInterface();
 
     const Window& _window;
+    std::unique_ptr<SceneRenderer> _scene;
     std::unique_ptr<UiRenderer> _ui;
     int _drawCalls = 0;
 };
