@@ -27,6 +27,13 @@ void AnimationApplier::Describe(Fields& fields) {
     fields.Operation("Apply", [this] { Apply(); });
 }
 
+void AnimationApplier::Check(const Checker& check) {
+    // Some appliers only meet their animator during play.
+    const Ref<Animator> animator = linker() ? linker()->animator() : nullptr;
+    check.That(!animator || animator->HasParameter(_animation),
+               fmt::format("the animator has no parameter \"{}\"", _animation));
+}
+
 Ref<AnimatorLinker> AnimationApplier::linker() const {
     return _getLinkerFromParent ? Ref<AnimatorLinker>(_parentLinker) : _linker;
 }

@@ -11,6 +11,7 @@ namespace Vormex {
 class AnimationApplier : public Component {
 public:
     void Describe(Fields& fields) override;
+    void Check(const Checker& check) override;
 
     const std::string& animationName() const { return _animation; }
     /// Whether the parameter is marked as a bool.

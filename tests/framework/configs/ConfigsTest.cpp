@@ -7,17 +7,20 @@
 namespace Vormex {
 namespace {
 
-class AbsentSettings : public Settings<AbsentSettings> {};
+class LateSettings : public Settings<LateSettings> {};
+REGISTER_TYPE(LateSettings);
 
 class ParameterGroup : public GroupDataConfig<AnimationParameterConfig> {};
 REGISTER_TYPE(ParameterGroup);
 
 using Configs = Testing::RunTest;
 
-TEST_F(Configs, MissingSettingsAreEmptyAndRefusedByWhoeverRequiresThem) {
-    EXPECT_FALSE(AbsentSettings::data());
-    EXPECT_THAT([] { AbsentSettings::Require(Checker(DataFiles::OriginOf("user"))); },
-                testing::ThrowsMessage<DataError>(testing::HasSubstr("Settings/AbsentSettings.yaml")));
+TEST_F(Configs, MissingSettingsAreRefusedWhereRequiredAndLookedForAgain) {
+    EXPECT_FALSE(LateSettings::data());
+    EXPECT_THAT([] { LateSettings::Require(Checker(DataFiles::OriginOf("user"))); },
+                testing::ThrowsMessage<DataError>(testing::HasSubstr("Settings/LateSettings.yaml")));
+    Run::Get<Assets>().Files().AddText("Settings/LateSettings", "type: LateSettings");
+    EXPECT_TRUE(LateSettings::data());
 }
 
 TEST_F(Configs, AGroupIsAListThatRefusesPositionsOutsideIt) {

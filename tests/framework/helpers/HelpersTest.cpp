@@ -79,6 +79,17 @@ TEST_F(Helpers, DictionariesFromDataKeepTheFirstOfEqualKeys) {
     EXPECT_THAT(copy, ElementsAre(testing::Pair(2, "c")));
 }
 
+TEST_F(Helpers, ComponentsAtEqualDistancesKeepTheirOrder) {
+    const auto scene = LoadScene("name: Scene");
+    std::vector<Ref<Component>> all;
+    for (const float x : {2.0f, -1.0f, 1.0f}) {
+        all.push_back(SceneObject::Create("Spot", scene)->Add<Component>());
+        VectorExtensions::SetX(all.back()->GetObject(), x);
+    }
+    EXPECT_EQ(IEnumerableExtensions::OrderByDistance(all, {}), (std::vector{all[1], all[2], all[0]}));
+    EXPECT_EQ(IEnumerableExtensions::OrderByDistanceDescending(all, {}), all);
+}
+
 TEST_F(Helpers, AmountsAreShortenedWithHalvesRoundedUp) {
     const std::pair<int, const char*> cases[] = {{-1500, "-1500"},     {999, "999"},
                                                  {1000, "1.0K"},       {1049, "1.0K"},
