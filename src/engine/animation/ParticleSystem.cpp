@@ -44,6 +44,7 @@ void ParticleSystem::Describe(Fields& fields) {
 
     fields.Optional("shape", _shape);
     fields.Optional("radius", _radius).AtLeast(0);
+    fields.Optional("offset", _offset);
     fields.Optional("direction", _direction);
     fields.Optional("spread", _spread).Within(0, 180);
 
@@ -131,20 +132,23 @@ void ParticleSystem::EmitFor(float seconds) {
 
 void ParticleSystem::Emit(int count, float withinSeconds) {
     count = std::min(count, MostParticles - static_cast<int>(_particles.size()));
+    // Evenly round a disc or ring, so that a wave has no gaps.
+    const float firstHeading = Draw({0, 360});
     for (int i = 0; i < count; ++i) {
-        Move(_particles.emplace_back(NewParticle()), withinSeconds * static_cast<float>(i) / static_cast<float>(count));
+        const float share = static_cast<float>(i) / static_cast<float>(count);
+        Move(_particles.emplace_back(NewParticle(firstHeading + 360 * share)), withinSeconds * share);
     }
 }
 
-ParticleSystem::Particle ParticleSystem::NewParticle() const {
+ParticleSystem::Particle ParticleSystem::NewParticle(float heading) const {
     const bool isSphere = _shape == EmitterShape::Sphere;
-    const Vec3 outward = isSphere ? DrawDirection(180) : AngleAxis(Draw({0, 360}), Axis::Up) * Axis::Forward;
+    const Vec3 outward = isSphere ? DrawDirection(180) : AngleAxis(heading, Axis::Up) * Axis::Forward;
     const float reach = _shape == EmitterShape::Ring ? 1 : std::pow(Draw({0, 1}), isSphere ? 1.0f / 3 : 0.5f);
     const Quat axes = _local ? NoRotation : GetObject()->Rotation();
 
     Particle particle;
     particle.center = _local ? Vec3(0) : GetObject()->Position();
-    particle.offset = axes * outward * (_radius * reach);
+    particle.offset = axes * (_offset + outward * (_radius * reach));
     particle.velocity = axes * LookRotation(_direction) * DrawDirection(_spread);
     particle.velocity *= Draw(_speed);
     particle.velocity += axes * outward * Draw(_outward);

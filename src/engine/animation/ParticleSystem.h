@@ -56,7 +56,7 @@ private:
     void Update();
     void EmitFor(float seconds);
     void Emit(int count, float withinSeconds);
-    Particle NewParticle() const;
+    Particle NewParticle(float heading) const;
     void Move(Particle& particle, float seconds) const;
     float Scale() const { return std::abs(GetObject()->WorldScale().y); }
 
@@ -71,6 +71,7 @@ private:
 
     EmitterShape _shape = EmitterShape::Sphere;
     float _radius = 0;
+    Vec3 _offset{};
     Vec3 _direction = Axis::Up;
     float _spread = 180;
 
