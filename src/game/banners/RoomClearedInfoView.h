@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/banners/Banners.h"
+
+namespace Vormex {
+class HardCurrencyFlyInAnimation;
+class HardCurrencyModel;
+class IconLabelDataPanel;
+class SoftCurrencyFlyInAnimation;
+class SoftCurrencyModel;
+}  // namespace Vormex
+
+namespace GameCore {
+
+/// The banner from which a cleared room's coins and gems fly to the wallet; it goes when the last coin has landed.
+class RoomClearedInfoView : public InjectableMono {
+public:
+    void Describe(Fields& fields) override;
+    void Check(const Checker& check) override;
+
+    void SetReward(int scAmount, int hcAmount);
+    void Show();
+
+    TheSignal<> onHide;
+
+protected:
+    void OnInject() override { _banner.view->SetActive(false); }
+
+private:
+    void Pay();
+    void Hide();
+
+    Banner _banner;
+    Ref<IconLabelDataPanel> _scRewardPanel;
+    Ref<IconLabelDataPanel> _hcRewardPanel;
+    Injected<SoftCurrencyFlyInAnimation> softCurrencyFlyInAnimation{this};
+    Injected<HardCurrencyFlyInAnimation> hardCurrencyFlyInAnimation{this};
+    Injected<SoftCurrencyModel> softCurrencyModel{this};
+    Injected<HardCurrencyModel> hardCurrencyModel{this};
+    int _scReward = 0;
+    int _hcReward = 0;
+};
+
+}  // namespace GameCore

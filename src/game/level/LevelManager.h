@@ -1,0 +1,70 @@
+#pragma once
+
+#include "framework/saves/SavePaths.h"
+#include "framework/saves/TheSaveProperty.h"
+#include "game/level/LevelConfig.h"
+
+namespace Vormex {
+class BackgroundMusic;
+class IAnalytics;
+class PauseController;
+class PopupStorage;
+}  // namespace Vormex
+
+namespace GameCore {
+
+class EndLevelPopUp;
+class PlayerView;
+class RoomsManager;
+
+/// Chooses the scene's one level, ends it as completed or failed, and keeps the progress across levels.
+class LevelManager : public InjectableMono {
+public:
+    void Describe(Fields& fields) override;
+    void Check(const Checker& check) override;
+
+    Ref<LevelConfig> levelConfig() const { return _levelConfig; }
+    /// True once the level has ended, either way.
+    bool isCompleted() const { return _isCompleted; }
+    /// Whether any level has ever ended, either way.
+    bool levelOnceCompleted() { return _levelOnceCompleted.value(); }
+    /// The number the player sees: one more than the levels completed, however often the list has wrapped.
+    int levelIndex() { return _levelIndex.value(); }
+    std::string lastCompletedLevelId() { return _lastCompletedLevelId.value(); }
+
+    void LoadLevel();
+    void CompleteLevel();
+    void FailLevel();
+
+    TheSignal<> onLoadedLevel;
+    TheSignal<> onLevelEnded;
+    TheSignal<> onLevelCompleted;
+    TheSignal<> onLevelFailed;
+
+protected:
+    void OnCreate() override { LoadLevel(); }
+    Listeners GetListeners() override;
+
+private:
+    void OnPlayerDied();
+    void OnAllRoomsCompleted();
+    void StopPlay();
+    void ShowEnd(Ref<EndLevelPopUp> popUp, TheSignal<>& outcome);
+    void ReloadScene();
+
+    float _delayCompleteLevel = 0;
+    float _delayFailLevel = 0;
+    Injected<PopupStorage> popupStorage{this};
+    Injected<PauseController> pauseController{this};
+    Injected<BackgroundMusic> backgroundMusic{this};
+    Injected<PlayerView> playerView{this};
+    Injected<IAnalytics> analytics{this};
+    Injected<RoomsManager> roomsManager{this};
+    Ref<LevelConfig> _levelConfig;
+    bool _isCompleted = false;
+    TheSaveProperty<bool> _levelOnceCompleted{"LevelOnceCompleted", SavePaths::crossLevelDefaultFile, false};
+    TheSaveProperty<int> _levelIndex{"LevelIndex", SavePaths::crossLevelDefaultFile, 1};
+    TheSaveProperty<std::string> _lastCompletedLevelId{"LastCompletedLevelId", SavePaths::crossLevelDefaultFile, ""};
+};
+
+}  // namespace GameCore

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/character/PlayerTriggerView.h"
+
+namespace Vormex {
+class CollectCurrencyPoints;
+class HardCurrencyFlyInAnimation;
+class HardCurrencyModel;
+}  // namespace Vormex
+
+namespace GameCore {
+
+/// A heap of gems that pays once, when the character walks into it.
+class GetHCView : public PlayerTriggerView {
+public:
+    void Describe(Fields& fields) override;
+
+    /// True once the last gem has landed.
+    bool isCollected() const { return _isCollected; }
+    void CollectReward();
+    void Hide();
+
+    TheSignal<> onCollected;
+
+protected:
+    void OnPlayerEnter() override;
+
+private:
+    int _amount = 0;
+    Injected<HardCurrencyFlyInAnimation> hardCurrencyFlyInAnimation{this};
+    Injected<HardCurrencyModel> hardCurrencyModel{this};
+    Injected<CollectCurrencyPoints> collectCurrencyPoints{this};
+    bool _isHided = false;
+    bool _isUsed = false;
+    bool _isCollected = false;
+};
+
+}  // namespace GameCore
