@@ -39,6 +39,10 @@ Window::Video::Video(bool offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+#ifdef __LINUX__
+    // Wayland cannot work without this folder, and its library complains aloud when tried.
+    if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || FellBackOnNoDisplay()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw DeviceError("The game needs a display to open its window on, and found none.");
