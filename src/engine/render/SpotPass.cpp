@@ -6,10 +6,12 @@ namespace {
 /// Circles are drawn this much nearer to the eye, so that they win over the floor they lie on.
 constexpr float CircleLift = 0.05f;
 constexpr float EdgePixels = 1.5f;
+/// Light also hides this much of what is behind it, or every spark would be white against a pale floor.
+constexpr float AdditiveCover = 0.65f;
 
 Color Premultiplied(const Color& color, bool additive) {
     const float alpha = Clamp01(color.a);
-    return (color * alpha).WithAlpha(additive ? 0 : alpha);
+    return (color * alpha).WithAlpha(additive ? alpha * AdditiveCover : alpha);
 }
 
 }  // namespace
