@@ -1,0 +1,19 @@
+#include "game/actions/ScRoomRewardSelectableUpgradeAction.h"
+
+namespace GameCore {
+
+REGISTER_TYPE(ScRoomRewardSelectableUpgradeAction);
+
+void ScRoomRewardSelectableUpgradeAction::Describe(Fields& fields) {
+    fields.Required("addAmount", _addAmount);
+}
+
+void ScRoomRewardSelectableUpgradeAction::ApplyToItem(Ref<ScRoomCompletionReward> reward) {
+    reward->rewardModifier.AddModifier(this, IntModifier(_addAmount, NumericAction::Add));
+}
+
+void ScRoomRewardSelectableUpgradeAction::RemoveFromItem(Ref<ScRoomCompletionReward> reward) {
+    reward->rewardModifier.RemoveModifier(this);
+}
+
+}  // namespace GameCore

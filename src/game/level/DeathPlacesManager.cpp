@@ -1,0 +1,95 @@
+#include "game/level/DeathPlacesManager.h"
+
+#include "engine/storage/SaveFiles.h"
+#include "framework/animation/AnimationApplier.h"
+#include "framework/saves/SavePaths.h"
+#include "game/character/HealthModule.h"
+#include "game/character/PlayerView.h"
+#include "game/level/LevelManager.h"
+#include "game/rooms/RoomsManager.h"
+
+namespace GameCore {
+namespace {
+
+std::string SaveFile() {
+    return SavePaths::crossLevelFolder + "DeathPlaces.save";
+}
+
+}  // namespace
+
+REGISTER_TYPE(DeathPlaceItem);
+REGISTER_TYPE(DeathPlacesManager);
+
+void DeathPlaceItem::Describe(Fields& fields) {
+    fields.Required("animationApplier", _animationApplier);
+    fields.Required("minMaxRange", _minMaxRange);
+}
+
+void DeathPlaceItem::SetRandomAnim() {
+    const auto [min, max] = std::minmax(_minMaxRange.x, _minMaxRange.y);
+    _animationApplier->ApplyFloat(static_cast<float>(Random::Range(min, ToInt(max + 1.0))));
+}
+
+void DeathPlacesManager::DeathPlaceData::Persist(SaveNode node) {
+    node.Field("roomIndex", roomIndex);
+    node.Field("position", position);
+}
+
+void DeathPlacesManager::Describe(Fields& fields) {
+    fields.Required("deathPlacesPool", _deathPlacesPool);
+}
+
+void DeathPlacesManager::OnInjectComplete() {
+    LoadDeathPlaces();
+    SpawnOnDeathPlaces();
+}
+
+Listeners DeathPlacesManager::GetListeners() {
+    return {playerView->healthModule()->onDie.On(this, &DeathPlacesManager::OnPlayerDied),
+            levelManager->onLevelCompleted.On(this, &DeathPlacesManager::OnLevelCompleted),
+            roomsManager->onRoomSpawned.On(this, &DeathPlacesManager::SpawnForRoom)};
+}
+
+void DeathPlacesManager::LoadDeathPlaces() {
+    _deathPlaces = Run::Get<SaveFiles>().Load(DEATH_PLACES_KEY, SaveFile(), std::vector<DeathPlaceData>());
+}
+
+void DeathPlacesManager::SaveDeathPlaces() const {
+    Run::Get<SaveFiles>().Save(DEATH_PLACES_KEY, SaveFile(), _deathPlaces);
+}
+
+void DeathPlacesManager::SpawnOnDeathPlaces() {
+    for (const Ref<RoomView>& room : roomsManager->rooms()) SpawnForRoom(room);
+}
+
+void DeathPlacesManager::SpawnForRoom(Ref<RoomView> roomView) {
+    const auto& rooms = roomsManager->rooms();
+    const auto roomIndex = std::ranges::find(rooms, roomView) - rooms.begin();
+    for (const DeathPlaceData& place : _deathPlaces) {
+        if (place.roomIndex != roomIndex) continue;
+        const Ref<DeathPlaceItem> marker = _deathPlacesPool.Get();
+        marker->GetObject()->SetParent(roomView->GetObject());
+        marker->GetObject()->SetLocalPosition(place.position);
+        marker->GetObject()->SetLocalRotation(Euler({0, Random::Range(0, 360), 0}));
+        marker->SetRandomAnim();
+    }
+}
+
+void DeathPlacesManager::OnPlayerDied() {
+    if (!playerView || !roomsManager) return;
+    const SceneObject& room = *roomsManager->currentRoom()->GetObject();
+    _deathPlaces.push_back(
+        {roomsManager->currentRoomIndex(), room.InverseTransformPoint(playerView->GetObject()->Position())});
+    SaveDeathPlaces();
+}
+
+void DeathPlacesManager::OnLevelCompleted() {
+    ClearDeathPlaces();
+}
+
+void DeathPlacesManager::ClearDeathPlaces() {
+    _deathPlaces.clear();
+    SaveDeathPlaces();
+}
+
+}  // namespace GameCore

@@ -1,0 +1,79 @@
+#include "game/level/LevelConfig.h"
+
+#include "engine/storage/SaveFiles.h"
+#include "framework/saves/SavePaths.h"
+#include "game/rooms/RoomSpawnPresetView.h"
+
+namespace GameCore {
+namespace {
+
+constexpr auto CompletedTimesKey = "completedTimes";
+constexpr auto RetriesCountKey = "retriesCount";
+
+}  // namespace
+
+REGISTER_TYPE(LevelConfig);
+REGISTER_TYPE(LevelsGroupConfig);
+REGISTER_TYPE(LevelsSettings);
+
+void LevelConfig::Describe(Fields& fields) {
+    fields.Required("groupConfig", groupConfig);
+    fields.Required("id", id).NotEmpty();
+    fields.Required("index", index).AtLeast(0);
+    fields.Required("levelLocation", levelLocation);
+    fields.Required("roomConfigs", roomConfigs);
+    fields.Required("completeReward", completeReward).AtLeast(0);
+    fields.Required("failReward", failReward).AtLeast(0);
+}
+
+void LevelConfig::Check(const Checker& check) {
+    check.That(roomConfigs->Count() < 2 || levelLocation->spawnPresets().size() >= 2,
+               "a level of several rooms needs a location with at least two slots");
+}
+
+std::string LevelConfig::SaveFile() const {
+    return SavePaths::GetLevelDefaultFile(index, groupConfig->index);
+}
+
+int LevelConfig::completedTimes() const {
+    return Run::Get<SaveFiles>().Load(CompletedTimesKey, SaveFile(), 0);
+}
+
+int LevelConfig::retriesCount() const {
+    return Run::Get<SaveFiles>().Load(RetriesCountKey, SaveFile(), 0);
+}
+
+void LevelConfig::Complete() const {
+    ClearFails();
+    Run::Get<SaveFiles>().Save(CompletedTimesKey, SaveFile(), completedTimes() + 1);
+}
+
+void LevelConfig::Fail() const {
+    Run::Get<SaveFiles>().Save(RetriesCountKey, SaveFile(), retriesCount() + 1);
+}
+
+void LevelConfig::ClearFails() const {
+    Run::Get<SaveFiles>().Save(RetriesCountKey, SaveFile(), 0);
+}
+
+void LevelsGroupConfig::Describe(Fields& fields) {
+    GroupDataConfig::Describe(fields);
+    fields.Optional("id", id);
+    fields.Required("index", index).AtLeast(0);
+}
+
+void LevelsGroupConfig::Check(const Checker& check) {
+    check.That(!items.empty(), "the list of levels is empty");
+}
+
+void LevelsSettings::Describe(Fields& fields) {
+    fields.Required("levelGroupsList", levelGroupsList);
+}
+
+Ref<LevelConfig> LevelsSettings::GetLevelProposedToPlay(const std::string& lastCompletedLevelId) const {
+    const auto& levels = levelGroupsList->items;
+    const auto last = std::ranges::find(levels, lastCompletedLevelId, [](const auto& level) { return level->id; });
+    return last == levels.end() || last + 1 == levels.end() ? levels.at(0) : *(last + 1);
+}
+
+}  // namespace GameCore

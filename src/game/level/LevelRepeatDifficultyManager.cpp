@@ -1,0 +1,23 @@
+#include "game/level/LevelRepeatDifficultyManager.h"
+
+#include "game/level/LevelManager.h"
+#include "game/level/LevelStartManager.h"
+
+namespace GameCore {
+
+REGISTER_TYPE(LevelRepeatDifficultyManager);
+
+void LevelRepeatDifficultyManager::Describe(Fields& fields) {
+    fields.Required("difficultyActions", _difficultyActions);
+}
+
+Listeners LevelRepeatDifficultyManager::GetListeners() {
+    return {levelStartManager->onLevelStarted.Once(this, &LevelRepeatDifficultyManager::IncreaseDifficulty)};
+}
+
+void LevelRepeatDifficultyManager::IncreaseDifficulty() {
+    const int rounds = levelManager->levelConfig()->completedTimes();
+    for (int round = 0; round < rounds; ++round) ApplyActions(*diContainer, _difficultyActions);
+}
+
+}  // namespace GameCore

@@ -1,0 +1,49 @@
+#include "game/pickups/CurrencySpawnManager.h"
+
+#include "game/character/MagnetModule.h"
+#include "game/character/PlayerView.h"
+#include "game/rooms/RoomsManager.h"
+
+namespace GameCore {
+namespace {
+
+constexpr float FirstHopSeconds = 0.35f;
+constexpr float SecondHopSeconds = 0.25f;
+constexpr float SecondHopLength = 0.2f;
+constexpr float SecondHopHeightShare = 0.35f;
+
+}  // namespace
+
+REGISTER_TYPE(ScSpawnManager);
+REGISTER_TYPE(HcSpawnManager);
+
+void PickupThrower::Throw(Ref<CurrencyPlayerInteractor> item, Vec3 pos, float jumpRange, float jumpPower,
+                          bool autoMagnet) {
+    SceneObject& object = *item->GetObject();
+    object.SetParent(roomsManager->currentRoom()->GetObject());
+    object.SetPosition(pos);
+    object.SetRotation(Euler({0, Random::Range(0, 360), 0}));
+    const float forward = Random::Range(-jumpRange, jumpRange);
+    const float right = Random::Range(-jumpRange, jumpRange);
+    JumpEffectProduct(item, pos, {right, 0, forward}, jumpPower, autoMagnet);
+}
+
+void PickupThrower::JumpEffectProduct(Ref<CurrencyPlayerInteractor> item, Vec3 pos, Vec3 direction, float jumpPower,
+                                      bool autoMagnet) {
+    const Vec3 firstLanding = pos + direction;
+    const Vec3 secondLanding = firstLanding + Normalized(direction) * SecondHopLength;
+    item->SetInteractable(false);
+    Tween::Sequence(item)
+        .Append(Tween::Jump(item->GetObject(), firstLanding, jumpPower, 1, FirstHopSeconds).Ease(Ease::Linear))
+        .Append(Tween::Jump(item->GetObject(), secondLanding, jumpPower * SecondHopHeightShare, 1, SecondHopSeconds))
+        .AppendCallback([this, item, autoMagnet] { OnLanded(item, autoMagnet); })
+        .Link(this);
+}
+
+void PickupThrower::OnLanded(Ref<CurrencyPlayerInteractor> item, bool autoMagnet) {
+    item->PlayIdleAnim();
+    item->SetInteractable(true);
+    if (autoMagnet) playerView->magnetModule()->OnItemEntered(item);
+}
+
+}  // namespace GameCore

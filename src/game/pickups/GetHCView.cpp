@@ -1,0 +1,39 @@
+#include "game/pickups/GetHCView.h"
+
+#include "framework/wallet/CollectCurrencyPoints.h"
+#include "game/pickups/CurrencyPlayerInteractor.h"
+#include "game/rooms/Pop.h"
+
+namespace GameCore {
+
+REGISTER_TYPE(GetHCView);
+
+void GetHCView::Describe(Fields& fields) {
+    fields.Required("amount", _amount).AtLeast(0);
+}
+
+void GetHCView::OnPlayerEnter() {
+    if (_isHided || _isUsed) return;
+    _isUsed = true;
+    CollectReward();
+    Hide();
+}
+
+void GetHCView::CollectReward() {
+    const auto point = collectCurrencyPoints->GetPoint(GetObject()->Position());
+    const auto credit = [this](int share) { hardCurrencyModel->Earn(share, true); };
+    const auto finish = [this, point] {
+        _isCollected = true;
+        onCollected.Dispatch();
+        Hide();
+        collectCurrencyPoints->ReturnPoint(point);
+    };
+    hardCurrencyFlyInAnimation->Earn(_amount, point, {this, credit}, {this, finish},
+                                     ProfileWithoutScatter(*hardCurrencyFlyInAnimation));
+}
+
+void GetHCView::Hide() {
+    if (!std::exchange(_isHided, true)) PopAway(GetObject());
+}
+
+}  // namespace GameCore

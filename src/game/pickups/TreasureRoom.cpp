@@ -1,0 +1,28 @@
+#include "game/pickups/TreasureRoom.h"
+
+#include "game/pickups/TreasureChestView.h"
+
+namespace GameCore {
+
+REGISTER_TYPE(TreasureRoomConfig);
+REGISTER_TYPE(TreasureRoom);
+
+void TreasureRoomConfig::Describe(Fields& fields) {
+    RoomConfig::Describe(fields);
+    fields.Required("hcAmount", hcAmount);
+}
+
+void TreasureRoom::Describe(Fields& fields) {
+    RoomView::Describe(fields);
+    fields.Required("treasureChestView", _treasureChestView);
+}
+
+void TreasureRoom::CheckConfig(const RoomConfig& config, const Checker& check) const {
+    RequireKind<TreasureRoomConfig>(config, check);
+}
+
+Listeners TreasureRoom::GetListeners() {
+    return {_treasureChestView->onChestOpened.Once(this, &TreasureRoom::EndRoomUnlessEnded)};
+}
+
+}  // namespace GameCore
