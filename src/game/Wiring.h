@@ -25,7 +25,7 @@ void CheckHasTrigger(const Checker& check, const Component& component);
 void CheckOwnTrigger(const Checker& check, const Component& component, const Collider& collider);
 /// Refuses a fighter whose root has no body, or has further colliders, which would all count as its body.
 void CheckOneCollider(const Checker& check, const Component& fighter);
-/// Refuses an applier that leads to no animator, or to one without its parameter.
+/// Refuses an applier that leads to no animator; its own check lets that pass, for those who are given one in play.
 void CheckAnimation(const Checker& check, const AnimationApplier& applier);
 
 }  // namespace GameCore

@@ -36,8 +36,12 @@ protected:
     void OnExit() override;
 };
 
-/// The enemy is dead.
-class EnemyDeathState : public EnemyStandingState {};
+/// The enemy is dead, and the others walk over it.
+class EnemyDeathState : public EnemyStandingState {
+protected:
+    void OnEnter() override;
+    void OnExit() override;
+};
 
 /// The character has lost the battle.
 class VictoryState : public EnemyStandingState {};

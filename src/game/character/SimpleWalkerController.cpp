@@ -1,0 +1,46 @@
+#include "game/character/SimpleWalkerController.h"
+
+#include "framework/scenery/CameraRef.h"
+#include "game/Wiring.h"
+#include "game/character/Mover.h"
+
+namespace GameCore {
+
+REGISTER_TYPE(SimpleWalkerController);
+
+namespace {
+constexpr float RestingSqrSpeed = 0.1f;
+}  // namespace
+
+void SimpleWalkerController::Describe(Fields& fields) {
+    fields.Optional("gravity", _gravity);
+    fields.Required("friction", _friction).AtLeast(0);
+    fields.Required("speed", _speed.StartValue).Positive();
+}
+
+void SimpleWalkerController::Check(const Checker& check) {
+    CheckFound(check, _mover);
+}
+
+void SimpleWalkerController::EnterInput(Vec2 input) {
+    _movementDirection = CalculateMovementDirection(input);
+    _lastVelocity = _movementDirection * movementSpeed();
+    _mover->SetVelocity(_lastVelocity);
+}
+
+Vec3 SimpleWalkerController::CalculateMovementDirection(Vec2 input) const {
+    const Vec3 up = _mover->tr()->Up();
+    const SceneObject& camera = *cameraRef->GetObject();
+    const Vec3 right = Normalized(ProjectOnPlane(camera.Right(), up));
+    const Vec3 forward = Normalized(ProjectOnPlane(camera.Forward(), up));
+    const Vec3 direction = right * input.x + forward * input.y;
+    return Length(direction) > 1 ? Normalized(direction) : direction;
+}
+
+void SimpleWalkerController::OnStep() {
+    const Vec3 velocity = _mover->rig()->velocity;
+    const bool isDrifting = SqrLength(_lastVelocity) < RestingSqrSpeed && SqrLength(velocity) > RestingSqrSpeed;
+    if (isDrifting) _mover->SetVelocity(MoveTowards(velocity, Vec3(0), _friction * Time::Step));
+}
+
+}  // namespace GameCore

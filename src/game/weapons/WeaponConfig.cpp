@@ -1,0 +1,35 @@
+#include "game/weapons/WeaponConfig.h"
+
+#include "engine/ui/Sprite.h"
+#include "game/weapons/Weapon.h"
+
+namespace GameCore {
+
+REGISTER_TYPE(WeaponConfig);
+REGISTER_TYPE(WeaponsGroupConfig);
+
+void WeaponConfig::Describe(Fields& fields) {
+    constexpr int LargestMagazine = 1000;
+    fields.Required("id", id).NotEmpty();
+    fields.Required("title", title);
+    fields.Required("icon", icon);
+    fields.Optional("rarity", rarity);
+    fields.Required("weaponTemplate", weaponTemplate);
+    fields.Required("bulletTemplate", bulletTemplate);
+    fields.Required("demonstrationTemplate", demonstrationTemplate);
+    fields.Required("damage", damage).AtLeast(0.1);
+    fields.Optional("critRate", critRate).Within(0, 1);
+    fields.Optional("critDamage", critDamage).AtLeast(0);
+    fields.Required("range", range).Positive();
+    fields.Required("bulletsAmount", bulletsAmount).Within(1, LargestMagazine);
+    fields.Required("shootingInterval", shootingInterval).AtLeast(0);
+    fields.Required("rechargeTime", rechargeTime).AtLeast(0);
+    fields.Optional("specialSkill", specialSkill);
+    fields.Optional("specialSkillName", specialSkillName);
+}
+
+void WeaponConfig::Check(const Checker& check) {
+    check.That(weaponTemplate->config()->id == id, "its weaponTemplate must name a config with the same id");
+}
+
+}  // namespace GameCore
