@@ -63,13 +63,10 @@ void CurrencyPlayerInteractor::OnInteract() {
 }
 
 void CurrencyPlayerInteractor::Disappear() {
+    // It may be in the middle of its hops.
+    Tween::Kill(this);
     StopIdleAnim();
     ReturnToPool();
-}
-
-void CurrencyPlayerInteractor::OnDisable() {
-    StopIdleAnim();
-    _isCollected = false;
 }
 
 }  // namespace GameCore

@@ -37,7 +37,9 @@ protected:
     virtual Ref<CurrencyFlyInAnimation> currencyFlyInAnimation() const = 0;
     virtual void ReturnToPool() = 0;
 
-    void OnDisable() override;
+    // Not when it is disabled: one that is collected out of a switched-off room hears of no second disabling.
+    void OnEnable() override { _isCollected = false; }
+    void OnDisable() override { StopIdleAnim(); }
 
 private:
     InjectedIfBound<IHapticService> hapticService{this};

@@ -2,6 +2,7 @@
 
 #include "game/character/MagnetModule.h"
 #include "game/character/PlayerView.h"
+#include "game/level/LevelManager.h"
 #include "game/rooms/RoomsManager.h"
 
 namespace GameCore {
@@ -17,8 +18,14 @@ constexpr float SecondHopHeightShare = 0.35f;
 REGISTER_TYPE(ScSpawnManager);
 REGISTER_TYPE(HcSpawnManager);
 
+Listeners PickupThrower::GetListeners() {
+    return {roomsManager->onRoomLeaved.On(this, &PickupThrower::CollectLeftovers),
+            levelManager->onLevelEnded.On(this, &PickupThrower::CollectLeftovers)};
+}
+
 void PickupThrower::Throw(Ref<CurrencyPlayerInteractor> item, Vec3 pos, float jumpRange, float jumpPower,
                           bool autoMagnet) {
+    if (std::ranges::find(_thrown, item) == _thrown.end()) _thrown.push_back(item);
     SceneObject& object = *item->GetObject();
     object.SetParent(roomsManager->currentRoom()->GetObject());
     object.SetPosition(pos);
@@ -37,6 +44,7 @@ void PickupThrower::JumpEffectProduct(Ref<CurrencyPlayerInteractor> item, Vec3 p
         .Append(Tween::Jump(item->GetObject(), firstLanding, jumpPower, 1, FirstHopSeconds).Ease(Ease::Linear))
         .Append(Tween::Jump(item->GetObject(), secondLanding, jumpPower * SecondHopHeightShare, 1, SecondHopSeconds))
         .AppendCallback([this, item, autoMagnet] { OnLanded(item, autoMagnet); })
+        .Id(item)
         .Link(this);
 }
 
@@ -44,6 +52,14 @@ void PickupThrower::OnLanded(Ref<CurrencyPlayerInteractor> item, bool autoMagnet
     item->PlayIdleAnim();
     item->SetInteractable(true);
     if (autoMagnet) playerView->magnetModule()->OnItemEntered(item);
+}
+
+void PickupThrower::CollectLeftovers() {
+    for (const Ref<CurrencyPlayerInteractor>& item : _thrown) {
+        if (!item || !item->GetObject()->IsActiveSelf()) continue;
+        const bool inLeftRoom = !item->GetObject()->IsActiveInHierarchy();
+        if (inLeftRoom || levelManager->isCompleted()) item->OnInteract();
+    }
 }
 
 }  // namespace GameCore

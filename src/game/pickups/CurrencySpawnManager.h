@@ -4,10 +4,11 @@
 
 namespace GameCore {
 
+class LevelManager;
 class PlayerView;
 class RoomsManager;
 
-/// Throws pickups out of a point in the current room.
+/// Throws pickups out of a point in the current room, and collects those that the character can no longer reach.
 class PickupThrower : public InjectableMono {
 public:
     /// Two hops, during which the pickup cannot be collected.
@@ -15,11 +16,16 @@ public:
                            bool autoMagnet);
 
 protected:
+    Listeners GetListeners() override;
     void Throw(Ref<CurrencyPlayerInteractor> item, Vec3 pos, float jumpRange, float jumpPower, bool autoMagnet);
 
 private:
     void OnLanded(Ref<CurrencyPlayerInteractor> item, bool autoMagnet);
+    void CollectLeftovers();
 
+    /// Every pickup that was ever thrown; those that are back in the pool are switched off.
+    std::vector<Ref<CurrencyPlayerInteractor>> _thrown;
+    Injected<LevelManager> levelManager{this};
     Injected<RoomsManager> roomsManager{this};
     Injected<PlayerView> playerView{this};
 };
