@@ -9,7 +9,7 @@ REGISTER_TYPE(CurrentRoomUIView);
 
 void CurrentRoomUIView::Describe(Fields& fields) {
     fields.Required("roomNameText", _roomNameText);
-    fields.Required("roomIndexText", _roomIndexText);
+    fields.Optional("roomIndexText", _roomIndexText);
 }
 
 Listeners CurrentRoomUIView::GetListeners() {
@@ -19,8 +19,13 @@ Listeners CurrentRoomUIView::GetListeners() {
 void CurrentRoomUIView::ValidateText() {
     const Ref<RoomConfig> config = roomsManager->currentRoomConfig();
     _roomNameText->text = config ? config->roomTitle : "";
-    _roomIndexText->text = fmt::format("({0}<#5281a5>/{1})", roomsManager->currentRoomIndex() + 1,
-                                       levelManager->levelConfig()->roomConfigs->Count());
+    const std::string place = fmt::format("({0}<#5281a5>/{1})", roomsManager->currentRoomIndex() + 1,
+                                          levelManager->levelConfig()->roomConfigs->Count());
+    if (_roomIndexText) {
+        _roomIndexText->text = place;
+    } else {
+        _roomNameText->text += " " + place;
+    }
 }
 
 }  // namespace GameCore

@@ -20,6 +20,7 @@ protected:
 
 private:
     Ref<Text> _roomNameText;
+    /// Without a label of its own, the place follows the title, however long that is.
     Ref<Text> _roomIndexText;
     Injected<RoomsManager> roomsManager{this};
     Injected<LevelManager> levelManager{this};
