@@ -1,6 +1,7 @@
 #include "game/weapons/Bullet.h"
 
 #include "engine/tween/Tween.h"
+#include "game/enemies/Enemy.h"
 #include "game/weapons/BulletProjectile.h"
 
 namespace GameCore {
@@ -35,7 +36,7 @@ Routine Bullet::Fly(Ref<SceneObject> target) {
     SceneObject& body = *GetObject();
     const Vec3 start = body.Position();
 
-    // Getting there ends the homing too, or the bullet would hang in the air over an enemy that died meanwhile.
+    // Getting there ends the homing too, or the bullet would hang in the air over a target that it cannot hit.
     for (bool hasArrived = false; !hasArrived && ShouldHomeOn(target);) {
         hasArrived = HomeOn(target->Position());
         co_await NextFrame();
@@ -55,7 +56,9 @@ Routine Bullet::Fly(Ref<SceneObject> target) {
 }
 
 bool Bullet::ShouldHomeOn(const Ref<SceneObject>& target) const {
-    return !_isHit && target && target->IsActiveInHierarchy();
+    if (_isHit || !target || !target->IsActiveInHierarchy()) return false;
+    const Ref<Enemy> enemy = target->FindInParents<Enemy>();
+    return !enemy || !enemy->isDead();
 }
 
 bool Bullet::HomeOn(const Vec3& point) {
