@@ -4,6 +4,7 @@
 #include "framework/wallet/CurrencyModel.h"
 #include "framework/widgets/Hud.h"
 #include "game/rewards/SelectUpgradesRoomCompletionReward.h"
+#include "game/rooms/BattleRoom.h"
 #include "game/upgrades/SelectUpgradePopUp.h"
 #include "game/upgrades/SelectUpgradesManager.h"
 #include "game/upgrades/SelectableUpgradeView.h"
@@ -188,6 +189,15 @@ TEST_F(UpgradeRoll, TheRoomRewardLastsUntilTheRollIsOver) {
     EXPECT_FALSE(reward->endedGettingReward());
     Seconds(0.2f);
     EXPECT_TRUE(reward->endedGettingReward());
+}
+
+TEST_F(UpgradeRoll, ABattleRoomRollsOnlyWhenItsConfigSaysSo) {
+    Boot();
+    const Ref<BattleRoom> room = The<BattleRoom>();
+    for (const bool rolls : {false, true}) {
+        room->battleRoomConfig()->selectUpgrades = rolls;
+        EXPECT_EQ(room->GetObject()->FindInChildren<SelectUpgradesRoomCompletionReward>()->CanGetReward(), rolls);
+    }
 }
 
 TEST_F(UpgradeRoll, TheHandShowsUntilTheFirstChoiceEverMade) {
