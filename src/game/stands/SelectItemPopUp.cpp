@@ -2,6 +2,7 @@
 
 #include "framework/helpers/TextFormatter.h"
 #include "framework/wallet/CurrencyModel.h"
+#include "framework/widgets/CanvasRef.h"
 #include "framework/widgets/IconLabelDataPanel.h"
 #include "game/banners/Banners.h"
 #include "game/stands/WeaponRarityLook.h"
@@ -18,6 +19,12 @@ void SelectItemPopUp::Describe(Fields& fields) {
     fields.Required("selectText", _selectText);
     fields.Required("pricePanel", _pricePanel);
     fields.Required("notEnoughMoney", _notEnoughMoney);
+}
+
+void SelectItemPopUp::OnInject() {
+    TypePopup::OnInject();
+    // It comes with its stand, which turns with the location and shrinks away; on the screen it must do neither.
+    GetObject()->SetParent(canvasRef->GetObject(), Keep::LocalPose);
 }
 
 Listeners SelectItemPopUp::GetListeners() {

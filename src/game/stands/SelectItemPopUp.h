@@ -7,6 +7,7 @@
 #include "game/Game.h"
 
 namespace Vormex {
+class CanvasRef;
 class IconLabelDataPanel;
 class SoftCurrencyModel;
 }  // namespace Vormex
@@ -32,6 +33,7 @@ public:
     TheSignal<> onSelect;
 
 protected:
+    void OnInject() override;
     Listeners GetListeners() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -44,6 +46,7 @@ private:
     Ref<IconLabelDataPanel> _pricePanel;
     Ref<SceneObject> _notEnoughMoney;
     Injected<SoftCurrencyModel> softCurrencyModel{this};
+    Injected<CanvasRef> canvasRef{this};
     int _price = 0;
 };
 
