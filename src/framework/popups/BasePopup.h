@@ -18,6 +18,8 @@ public:
     virtual std::string id() const = 0;
     /// False from the start of a show to the start of the next hide.
     bool isHidden() const { return _isHidden; }
+    /// Hidden, and no longer fading out.
+    bool isFullyHidden() const { return _isHidden && !_content->IsActiveSelf(); }
 
     virtual void Show();
     virtual void Hide();

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "framework/saves/SavePaths.h"
+#include "framework/saves/TheSaveProperty.h"
+#include "game/Game.h"
+
+namespace Engine {
+class Button;
+class Text;
+}  // namespace Engine
+
+namespace Vormex {
+class HardCurrencyModel;
+class PopupStorage;
+}  // namespace Vormex
+
+namespace GameCore {
+
+class TalentsManager;
+
+/// Sells a talent draw for gems, at a price that rises with every draw.
+class DrawTalentButton : public InjectableMono {
+public:
+    void Describe(Fields& fields) override;
+    void Check(const Checker& check) override;
+
+    /// Whether the next draw is affordable and some talent can grow.
+    bool CanDraw() const;
+    int price() const;
+
+    /// The draw popup has finished hiding.
+    TheSignal<> onDrawEnded;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnInjectComplete() override { ValidateButton(); }
+    Listeners GetListeners() override;
+
+private:
+    bool IsAffordable() const;
+    void ValidateButton();
+    void ValidatePrice();
+    void OnClick();
+
+    Ref<Text> _priceLabel;
+    Injected<HardCurrencyModel> currencyModel{this};
+    Injected<PopupStorage> popupStorage{this};
+    Injected<TalentsManager> talentsManager{this};
+    OnSelf<Button> _button{this};
+    TheSaveProperty<int> _drawsCount{"DrawsCount", SavePaths::crossLevelFolder + "Talents.save", 0};
+};
+
+}  // namespace GameCore

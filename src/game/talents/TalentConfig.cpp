@@ -1,0 +1,40 @@
+#include "game/talents/TalentConfig.h"
+
+#include <set>
+
+#include "game/talents/TalentsSettings.h"
+
+namespace GameCore {
+
+REGISTER_TYPE(TalentConfig);
+REGISTER_TYPE(TalentsGroup);
+
+void TalentConfig::Describe(Fields& fields) {
+    fields.Required("id", id).NotEmpty();
+    fields.Required("title", title);
+    fields.Optional("rarity", rarity);
+    fields.Required("icon", icon);
+    fields.Optional("pictogram", pictogram);
+    fields.Optional("overrideMaxLevel", overrideMaxLevel);
+    fields.Optional("maxLevelOverride", maxLevelOverride).AtLeast(1);
+    fields.Required("descriptions", descriptions).NotEmpty();
+    fields.Required("actions", actions);
+}
+
+void TalentConfig::Check(const Checker& check) {
+    TalentsSettings::Require(check);
+}
+
+int TalentConfig::maxLevel() const {
+    return overrideMaxLevel ? maxLevelOverride : TalentsSettings::data()->maxTalentLevel;
+}
+
+void TalentsGroup::Check(const Checker& check) {
+    std::set<std::string> ids;
+    for (const Ref<TalentConfig>& talent : items) {
+        check.That(talent.Get(), "the list of talents has an empty entry");
+        check.That(ids.insert(talent->id).second, fmt::format("two talents have the id \"{}\"", talent->id));
+    }
+}
+
+}  // namespace GameCore
