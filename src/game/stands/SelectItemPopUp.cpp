@@ -25,6 +25,7 @@ void SelectItemPopUp::OnInject() {
     TypePopup::OnInject();
     // It comes with its stand, which turns with the location and shrinks away; on the screen it must do neither.
     GetObject()->SetParent(canvasRef->GetObject(), Keep::LocalPose);
+    GetObject()->ResetLocalPose();
 }
 
 Listeners SelectItemPopUp::GetListeners() {
