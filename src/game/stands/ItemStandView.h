@@ -20,6 +20,7 @@ public:
     void Describe(Fields& fields) override;
     void Check(const Checker& check) override;
 
+    virtual Ref<SelectItemPopUp> popUp() const = 0;
     int price() const { return _price; }
     bool isOnOffer() const { return !_isHided && !_isSelected; }
     void Hide();
@@ -28,7 +29,6 @@ public:
     TheSignal<> onSelect;
 
 protected:
-    virtual Ref<SelectItemPopUp> popUp() const = 0;
     virtual void FillPopUp() = 0;
     /// Gives the item, and ends with FinishTaking.
     virtual void Take() = 0;

@@ -23,6 +23,7 @@ class SelectItemPopUp : public TypePopup {
 public:
     void Describe(Fields& fields) override;
 
+    Ref<Button> selectButton() const { return _selectButton; }
     int price() const { return _price; }
     /// 0 or less is free.
     void SetPrice(int price);

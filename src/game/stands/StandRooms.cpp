@@ -1,5 +1,7 @@
 #include "game/stands/StandRooms.h"
 
+#include <span>
+
 #include "game/character/PlayerView.h"
 #include "game/level/LevelManager.h"
 #include "game/stands/SelectEffectView.h"
@@ -38,10 +40,14 @@ void SelectWeaponRoomView::CheckConfig(const RoomConfig& config, const Checker& 
     const std::size_t stands = selectWeaponViews().size();
     check.That(stands > 0, "this weapon room's template has no stand");
     check.That(offers.proposedWeapons.size() >= stands, fmt::format("{} stands need as many proposed weapons", stands));
-    for (const Ref<WeaponConfig>& held : offers.possibleWeaponsGroup->items) {
-        const auto isLeft = [&](const Ref<WeaponConfig>& weapon) { return weapon->id != held->id; };
-        check.That(std::ranges::count_if(offers.possibleWeaponsGroup->items, isLeft) >= std::ssize(selectWeaponViews()),
-                   fmt::format("{} stands need as many possible weapons besides a held {}", stands, held->id));
+    const auto& group = offers.possibleWeaponsGroup->items;
+    const auto timesInGroup = [&](const Ref<WeaponConfig>& weapon) {
+        return std::ranges::count(group, weapon->id, [](const auto& member) { return member->id; });
+    };
+    const auto drawn = std::ranges::count_if(std::span(offers.proposedWeapons).first(stands), timesInGroup);
+    for (const Ref<WeaponConfig>& held : group) {
+        check.That(std::ssize(group) - timesInGroup(held) >= drawn,
+                   fmt::format("{} stands need as many possible weapons besides a held {}", drawn, held->id));
     }
 }
 
