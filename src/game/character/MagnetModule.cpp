@@ -23,28 +23,34 @@ void MagnetModule::Check(const Checker& check) {
 }
 
 void MagnetModule::OnItemEntered(Ref<IMagnetable> item) {
-    if (std::ranges::find(_items, item) == _items.end()) MagnetItem(item);
+    if (std::ranges::find(_items, PullOf(item)) == _items.end()) MagnetItem(item);
 }
 
 void MagnetModule::OnTriggerEnter(Collider& other) {
     if (const Ref<IMagnetable> item = other.GetObject()->Find<IMagnetable>()) OnItemEntered(item);
 }
 
+MagnetModule::Pull MagnetModule::PullOf(const Ref<IMagnetable>& item) {
+    return {item, item->itemGO()->Deactivations()};
+}
+
 void MagnetModule::MagnetItem(Ref<IMagnetable> item) {
-    _items.push_back(item);
+    const Pull pull = _items.emplace_back(PullOf(item));
     item->OnMagnetingStarted();
 
     const Ref<SceneObject> object = item->itemGO();
     const Vec3 start = object->Position();
     const float seconds = Distance(start, GetObject()->Position()) / _magnetSpeed;
-    Tween::LocalRotate(object, Spin, seconds, Turn::Full).Ease(Ease::InBack).Link(this);
+    const Tween spin = Tween::LocalRotate(object, Spin, seconds, Turn::Full).Ease(Ease::InBack).Link(this);
 
-    // A pickup that was collected on the way may be out again already, somewhere else.
-    const auto pull = [this, object, start, appearance = object->Deactivations()](float progress) {
-        if (!object || !object->IsActiveInHierarchy() || object->Deactivations() != appearance) return;
-        object->SetPosition(LerpUnclamped(start, GetObject()->Position(), progress));
+    const auto move = [this, pull, object, start, spin](float progress) {
+        if (object && object->IsActiveInHierarchy() && object->Deactivations() == pull.appearance) {
+            object->SetPosition(LerpUnclamped(start, GetObject()->Position(), progress));
+        } else {
+            spin.Kill();
+        }
     };
-    Tween::Value(this, 0, 1, seconds, pull).Ease(Ease::InBack).OnComplete([this, item] { std::erase(_items, item); });
+    Tween::Value(this, 0, 1, seconds, move).Ease(Ease::InBack).OnComplete([this, pull] { std::erase(_items, pull); });
 }
 
 }  // namespace GameCore

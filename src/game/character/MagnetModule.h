@@ -21,11 +21,20 @@ public:
     void OnTriggerEnter(Collider& other) override;
 
 private:
+    /// A pickup on its way in. One that is collected early may be out of its pool again before its pull has ended.
+    struct Pull {
+        bool operator==(const Pull&) const = default;
+
+        Ref<IMagnetable> item;
+        unsigned appearance;
+    };
+
+    static Pull PullOf(const Ref<IMagnetable>& item);
     void MagnetItem(Ref<IMagnetable> item);
 
     Ref<SphereCollider> _collider;
     float _magnetSpeed = 0;
-    std::vector<Ref<IMagnetable>> _items;
+    std::vector<Pull> _items;
 };
 
 }  // namespace GameCore
