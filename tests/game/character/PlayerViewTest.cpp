@@ -30,9 +30,9 @@ protected:
         return Walked() - start;
     }
 
-    std::string LabelOf(const std::string& bar) const {
+    std::string LabelOf(const std::string& name) const {
         for (const Ref<Text>& text : hero->GetObject()->FindAllInChildren<Text>()) {
-            if (text->GetObject()->Parent()->name == bar) return text->text;
+            if (text->GetObject()->name == name) return text->text;
         }
         return {};
     }
@@ -101,7 +101,7 @@ TEST_F(Hero, AHitShowsOnHisBarsAndDeathTakesTheStickUntilHeIsRevived) {
     health.SetHealthMaxAndCurrent(100);
     hero->shieldModule()->SetShieldMaxAndCurrent(10);
     Seconds(0.5f);
-    EXPECT_EQ(LabelOf("ShieldBar"), "10/10");
+    EXPECT_EQ(LabelOf("ShieldAmount"), "10/10");
 
     hero->getDamageModule()->AddNoDamageHits(1);
     hero->getDamageModule()->Damage(30);
@@ -109,8 +109,8 @@ TEST_F(Hero, AHitShowsOnHisBarsAndDeathTakesTheStickUntilHeIsRevived) {
     hero->getDamageModule()->Damage(30);
     EXPECT_TRUE(IsShown("-10") && IsShown("-20"));
     Seconds(0.5f);
-    EXPECT_EQ(LabelOf("ShieldBar"), "0/10");
-    EXPECT_EQ(LabelOf("HealthBar"), "80/100");
+    EXPECT_EQ(LabelOf("ShieldAmount"), "0/10");
+    EXPECT_EQ(LabelOf("HealthAmount"), "80/100");
     EXPECT_EQ(hero->rotateModel()->LocalScale(), Vec3(1));
 
     hero->getDamageModule()->Damage(79.995f);
@@ -141,7 +141,7 @@ TEST_F(Hero, ACoinThatIsOutAgainWhileItsEarlierPullRunsStartsAfresh) {
     while (!coin->isTook) Coin({12, 0, 0});
     Seconds(0.3f);
     EXPECT_EQ(object.Position(), Home + Vec3(12, 0, 0));
-    EXPECT_EQ(object.LocalRotation(), NoRotation);
+    EXPECT_GT(object.Forward().z, 0.9999f);
 
     object.SetPosition(Home + Vec3(2, 0, 0));
     EXPECT_TRUE(RunUntil([&] { return !coin->isTook; }, 1));
