@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"
 
 namespace Engine {
@@ -42,7 +43,12 @@ void TouchRouter::Route() {
 void TouchRouter::Deliver(const Touch& touch) {
     if (touch.kind == Touch::Kind::Down) return Press(touch.finger, touch.position);
     const auto grip = _grips.find(touch.finger);
-    if (grip == _grips.end()) return;
+    if (grip == _grips.end()) {
+        // A thumb that came down while the stick was out of reach need not be lifted before it can steer.
+        const bool slidesOnStick = touch.kind == Touch::Kind::Move && HitAt(touch.position).control.As<Joystick>();
+        if (slidesOnStick) Press(touch.finger, touch.position);
+        return;
+    }
     const Ref<Control> control = grip->second.control;
     if (touch.kind == Touch::Kind::Move) {
         control->Guarded("OnDrag", [&] { control->OnDrag(touch.position); });

@@ -152,8 +152,11 @@ TEST_F(TouchRouterTest, TheJoystickAnswersOnlyWhileAFingerCouldReachIt) {
         EXPECT_EQ(CenterOf(Named("Base")), Home);
 
         block(false);
+        Frames();
+        EXPECT_EQ(Tilt(), Vec2(0, -1)) << "the keys work again";
         MoveFinger({300, 300});
-        EXPECT_EQ(Tilt(), Vec2(0, -1)) << "the keys work again, and the old finger does not";
+        MoveFinger({300, 325});
+        EXPECT_EQ(Tilt(), Vec2(0, 0.5f)) << "the finger takes the stick anew where it is";
     }
 }
 

@@ -71,16 +71,18 @@ TEST_F(Hero, KeysMoveHimAsTheCameraSeesItAndNoFasterOnADiagonal) {
     EXPECT_LT(Distance(Pace(), Normalized(Vec3(1, 0, -1)) * Speed()), 0.2f);
 }
 
-TEST_F(Hero, HeIsHeldUntilTheLastSenderLetsGoAndThenWalksOnWithTheStickStillHeld) {
-    Press(FreeSpot);
-    MoveFinger(FreeSpot + Vec2(0, 90));
+TEST_F(Hero, HeIsHeldUntilTheLastSenderLetsGoAndThenFollowsAThumbThatCameDownMeanwhile) {
     Object door;
     hero->movement()->DisableHandle(&door);
     hero->movement()->DisableHandle(&listener);
     hero->movement()->EnableHandle(&door);
+    Press(FreeSpot);
+    MoveFinger(FreeSpot + Vec2(90, 0));
     EXPECT_LT(Length(Pace()), 0.01f);
 
     hero->movement()->EnableHandle(&listener);
+    MoveFinger(FreeSpot);
+    MoveFinger(FreeSpot + Vec2(0, 90));
     EXPECT_NEAR(Pace().z, Speed(), 0.2f);
 }
 

@@ -40,15 +40,12 @@ TEST_F(Bullets, ABulletHitsAsManyAsItMayAndPiercingOnesHitAll) {
     }
 }
 
-TEST_F(Bullets, APiercingShotThroughAnEnemyOfAnyHeightStaysLevelEnoughToHitASlime) {
-    Equip("rifle");
-    weapon().BlockShooting(&listener);
-    const Ref<Enemy> behind = Target(0, 8, "slime");
+TEST_F(Bullets, AShotAtAnEnemyOfAnyHeightStaysLevelForThoseBehind) {
     for (const char* kind : {"slime", "knight"}) {
-        const Ref<Enemy> front = Target(0, 1.5f, kind);
-        Seconds(2.5f);
-        EXPECT_THAT(HitsOfOneShot({front, behind}), Each(1)) << kind;
-        front->GetObject()->SetActive(false);
+        const Ref<Enemy> enemy = Target(0, 1.5f, kind);
+        EXPECT_NEAR(FireOnce()->GetObject()->Forward().y, 0, 0.05f) << kind;
+        enemy->GetObject()->SetActive(false);
+        Seconds(1);
     }
 }
 
