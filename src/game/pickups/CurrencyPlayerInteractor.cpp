@@ -53,7 +53,9 @@ void CurrencyPlayerInteractor::OnInteract() {
 
     // The amount is taken along: this pickup may be out again with another before the icon has landed.
     const auto point = collectCurrencyPoints->GetPoint(GetObject()->Position());
+    _amountInFlight += _amount;
     const auto credit = [this, point, amount = _amount] {
+        _amountInFlight -= amount;
         currencyModel()->Earn(amount, true);
         collectCurrencyPoints->ReturnPoint(point);
     };
@@ -67,6 +69,10 @@ void CurrencyPlayerInteractor::Disappear() {
     Tween::Kill(this);
     StopIdleAnim();
     ReturnToPool();
+}
+
+void CurrencyPlayerInteractor::OnDestroy() {
+    if (_amountInFlight > 0) currencyModel()->Earn(_amountInFlight, false);
 }
 
 }  // namespace GameCore

@@ -40,6 +40,8 @@ protected:
     // Not when it is disabled: one that is collected out of a switched-off room hears of no second disabling.
     void OnEnable() override { _isCollected = false; }
     void OnDisable() override { StopIdleAnim(); }
+    /// The scene may go while an icon is still in the air.
+    void OnDestroy() override;
 
 private:
     InjectedIfBound<IHapticService> hapticService{this};
@@ -49,6 +51,7 @@ private:
     Tween _moveTween;
     Tween _rotateTween;
     int _amount = 0;
+    int _amountInFlight = 0;
 };
 
 /// A coin.

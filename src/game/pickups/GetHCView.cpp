@@ -21,7 +21,11 @@ void GetHCView::OnPlayerEnter() {
 
 void GetHCView::CollectReward() {
     const auto point = collectCurrencyPoints->GetPoint(GetObject()->Position());
-    const auto credit = [this](int share) { hardCurrencyModel->Earn(share, true); };
+    _amountInFlight += _amount;
+    const auto credit = [this](int share) {
+        _amountInFlight -= share;
+        hardCurrencyModel->Earn(share, true);
+    };
     const auto finish = [this, point] {
         _isCollected = true;
         onCollected.Dispatch();
@@ -34,6 +38,11 @@ void GetHCView::CollectReward() {
 
 void GetHCView::Hide() {
     if (!std::exchange(_isHided, true)) PopAway(GetObject());
+}
+
+void GetHCView::OnDestroy() {
+    PlayerTriggerView::OnDestroy();
+    if (_amountInFlight > 0) hardCurrencyModel->Earn(_amountInFlight, false);
 }
 
 }  // namespace GameCore

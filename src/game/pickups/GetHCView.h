@@ -24,9 +24,12 @@ public:
 
 protected:
     void OnPlayerEnter() override;
+    /// The scene may go while gems are still in the air.
+    void OnDestroy() override;
 
 private:
     int _amount = 0;
+    int _amountInFlight = 0;
     Injected<HardCurrencyFlyInAnimation> hardCurrencyFlyInAnimation{this};
     Injected<HardCurrencyModel> hardCurrencyModel{this};
     Injected<CollectCurrencyPoints> collectCurrencyPoints{this};
