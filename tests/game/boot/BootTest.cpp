@@ -1,6 +1,8 @@
 #include "engine/device/PondrelSdk.h"
+#include "framework/balance/UpgradesController.h"
 #include "framework/loading/LoadingScreen.h"
 #include "framework/wallet/CurrencyDisplay.h"
+#include "framework/wallet/CurrencyModel.h"
 #include "game/Game.h"
 #include "tests/support/GameTest.h"
 
@@ -15,6 +17,12 @@ bool InGameScene() {
 
 TEST_F(Booting, TheShippedDataPassesItsChecks) {
     EXPECT_NO_THROW(Run::Get<Assets>().CheckAll());
+}
+
+TEST_F(Booting, ServicesThatNothingInjectsYetAreBoundToo) {
+    Boot();
+    EXPECT_TRUE(Resolve<TicketCurrencyModel>());
+    EXPECT_TRUE(Resolve<UpgradesController>());
 }
 
 TEST_F(Booting, OneBarRisesToFullAndTheGameIsPlayableWithinThreeSeconds) {
