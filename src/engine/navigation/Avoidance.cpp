@@ -46,6 +46,7 @@ float Danger(const Avoidance& walker, Vec2 heading, float horizon) {
     float soonest = horizon;
     for (const Figure& other : walker.neighbours) {
         soonest = std::min(soonest, TimeToCollision(walker.self, heading * walker.speed, other));
+        if (soonest == 0) break;
     }
     return CollisionCost * (1 - soonest / horizon);
 }

@@ -67,7 +67,7 @@ void Crowd::GatherMembers() {
         _members.push_back({figure, agent, position, agent->isSolid, agent->_stopped});
         _largestRadius = std::max(_largestRadius, agent->radius);
     }
-    std::ranges::stable_sort(_members, {}, [](const Member& member) { return member.start.x; });
+    std::ranges::stable_sort(_members, {}, &Member::StartX);
 }
 
 void Crowd::GatherGrounds(float seconds) {
@@ -162,8 +162,11 @@ void Crowd::Steer(const Member& member, float distanceLeft) {
     _neighbours.clear();
     const float lookAhead = member.radius + agent.speed * Avoidance::Horizon;
     const float ownDistance = glm::distance(member.start, destination);
-    for (const Member& other : _members) {
+    const float widest = lookAhead + _largestRadius;
+    const auto leftmost = std::ranges::lower_bound(_members, member.start.x - widest, {}, &Member::StartX);
+    for (const Member& other : std::span(leftmost, _members.end())) {
         const Vec2 offset = other.start - member.start;
+        if (offset.x > widest) break;
         const float reach = lookAhead + other.radius;
         if (glm::dot(offset, offset) > reach * reach || &other == &member || !other.isSolid) continue;
         // Of two walkers, the one nearer its goal has the right of way; so two never wait for each other at a gap.
@@ -187,6 +190,7 @@ void Crowd::Separate(float seconds) {
         if (!a->isSolid) continue;
         const float rightmost = a->start.x + a->radius + _largestRadius;
         for (auto b = a + 1; b != _members.end() && b->start.x < rightmost; ++b) {
+            if (std::abs(b->position.y - a->position.y) >= a->radius + b->radius) continue;
             // Agents that appear on the very same spot fan out, rather than form a line.
             const Vec2 apart = WayApart(*a, *b, b - a == 1 ? Vec2(0, 1) : Vec2(-1, 0)) * strength;
             if (apart == Vec2(0) || !b->isSolid) continue;

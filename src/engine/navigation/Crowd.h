@@ -22,6 +22,8 @@ public:
 private:
     /// An agent during one frame.
     struct Member : Figure {
+        float StartX() const { return start.x; }
+
         CrowdAgent* agent;
         Vec2 start;
         bool isSolid;
