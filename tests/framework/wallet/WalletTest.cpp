@@ -126,6 +126,7 @@ TEST_F(Wallet, IconsWaitForTheLastPopOutAndThenLandOnTheCounter) {
 
 TEST_F(Wallet, OnlyAnIndependentFlyInMovesWhilePaused) {
     Time::SetScale(0);
+    flyIn->isIndependentTweensUpdate = false;
     flyIn->Use(2, start, Pay(), Complete());
     flyIn->isIndependentTweensUpdate = true;
     flyIn->Use(1, start, Pay(), Complete());
