@@ -31,7 +31,7 @@ protected:
     virtual void OnDrag(Vec2 /*position*/) {}
     /// `onIt` is false when the finger came up elsewhere, or the control was taken from under it.
     virtual void OnRelease(bool /*onIt*/) {}
-    /// Whether it lets go once a touch at the place where it was pressed would no longer reach it.
+    /// Whether it lets go once something else would catch a touch at the place where it was pressed.
     virtual bool LetsGoWhenCovered() const { return false; }
 
 private:

@@ -76,7 +76,10 @@ void TouchRouter::Release(int finger, bool onIt) {
 
 bool TouchRouter::IsLost(const Grip& grip) {
     if (!grip.control || !grip.control->IsUsable()) return true;
-    return grip.control->LetsGoWhenCovered() && HitAt(grip.pressedAt).control != grip.control;
+    if (!grip.control->LetsGoWhenCovered()) return false;
+    // A control that merely takes no new touches for a moment keeps the finger that is on it.
+    const TouchHit hit = HitAt(grip.pressedAt);
+    return hit.object && hit.control != grip.control;
 }
 
 }  // namespace Engine
