@@ -136,7 +136,6 @@ TEST_F(TouchRouterTest, TheJoystickComesToTheFingerAndGoesHome) {
 TEST_F(TouchRouterTest, TheJoystickAnswersOnlyWhileAFingerCouldReachIt) {
     const std::function<void(bool)> waysToBlock[] = {
         [](bool blocked) { Named("Overlay")->SetActive(blocked); },
-        [](bool blocked) { Named("Stick")->Find<Image>()->touchTarget = !blocked; },
         [](bool blocked) { Named("Stick")->SetActive(!blocked); },
     };
     for (const auto& block : waysToBlock) {
@@ -158,6 +157,18 @@ TEST_F(TouchRouterTest, TheJoystickAnswersOnlyWhileAFingerCouldReachIt) {
         MoveFinger({300, 325});
         EXPECT_EQ(Tilt(), Vec2(0, 0.5f)) << "the finger takes the stick anew where it is";
     }
+}
+
+TEST_F(TouchRouterTest, AJoystickThatTakesNoNewTouchesKeepsTheFingerThatIsOnIt) {
+    Press({100, 300});
+    Named("Stick")->Find<Image>()->touchTarget = false;
+    MoveFinger({200, 300});
+    EXPECT_EQ(Tilt(), Vec2(1, 0));
+
+    Lift({200, 300});
+    Press({100, 300});
+    MoveFinger({200, 300});
+    EXPECT_EQ(Tilt(), Vec2(0));
 }
 
 }  // namespace
