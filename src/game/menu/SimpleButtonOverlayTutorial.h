@@ -23,6 +23,7 @@ public:
     void Describe(Fields& fields) override;
     void Check(const Checker& check) override;
 
+    bool isShown() const { return _shown; }
     void TryShowTutorial();
 
     TheSignal<> onComplete;

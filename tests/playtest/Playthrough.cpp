@@ -1,0 +1,57 @@
+#include "tests/playtest/Playthrough.h"
+
+#include "engine/scene/World.h"
+#include "tests/playtest/players/Player.h"
+#include "tests/playtest/watchers/AttemptRecord.h"
+#include "tests/playtest/watchers/Ledger.h"
+#include "tests/playtest/watchers/StuckWatch.h"
+
+namespace Playtest {
+
+Playthrough::Playthrough(const Options& options) : _options(options), _session(options), _random(~options.seed) {}
+
+bool Playthrough::Play() {
+    for (int number = 1; number <= _options.attempts; ++number) {
+        if (!AwaitGameScene() || !PlayAttempt(number)) return false;
+    }
+    Run::Get<World>().NotifyQuit();
+    return true;
+}
+
+bool Playthrough::AwaitGameScene() {
+    const Timer patience(StuckWatch::PatienceSeconds);
+    while (!SceneReader::IsGameSceneLoaded()) {
+        if (patience.IsDue()) {
+            Log::Error("The game scene does not load.");
+            return false;
+        }
+        _session.Frame();
+    }
+    return true;
+}
+
+bool Playthrough::PlayAttempt(int number) {
+    const SceneReader scene;
+    const std::unique_ptr<Player> player = Player::Create(_options.player, scene, _random);
+    AttemptRecord record(scene, number);
+    Ledger ledger(scene);
+    StuckWatch watch(scene);
+
+    for (; !scene.IsGone(); _session.Frame()) {
+        record.Update();
+        ledger.Update();
+        _photographer.Update(scene);
+        if (watch.IsStuck()) {
+            fmt::print(stderr, "Stuck while {}.\n{}", player->Intent(), watch.Describe());
+            _photographer.Take("stuck");
+            record.PrintStuck();
+            return false;
+        }
+        player->Update();
+    }
+    ledger.Close();
+    record.Print();
+    return true;
+}
+
+}  // namespace Playtest
