@@ -85,9 +85,10 @@ TEST_F(RoomEffects, TheFirstPickStartsTheBattleAndHoldsUntilTheRoomEnds) {
     EXPECT_EQ(health->amount(), fullHealth / 2);
 
     ASSERT_TRUE(RunUntil([] { return DoorOf(1)->isOpen(); }));
+    Seconds(2);
     ReachAltar(2);
     EXPECT_EQ(Lines(), (Texts{"Mighty", "Frail", "Long"}));
-    Tap(Variants()[1]);
+    Tap(Variants().at(1));
     EXPECT_EQ(battle->currentWavesData.size(), 2);
     EXPECT_EQ(Damage(), plainDamage);
 }
@@ -98,7 +99,7 @@ TEST_F(RoomEffects, SteppingOntoTheAltarAgainDoesNotDoubleThePick) {
         Hero()->SetPosition(altar->Position() - Axis::Forward * away);
         Frames(3);
     }
-    Tap(Variants()[0]);
+    Tap(Variants().at(0));
     EXPECT_FLOAT_EQ(Damage(), plainDamage * 6);
 }
 

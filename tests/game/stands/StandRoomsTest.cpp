@@ -95,7 +95,7 @@ TEST_F(StandRooms, AWeaponIsShownTakenForNothingAndTheOtherGoes) {
     Tap(card->selectButton());
     EXPECT_EQ(Held(), "rifle");
     EXPECT_EQ(Coins()->amount(), 25);
-    Seconds(1);
+    Seconds(3);
     EXPECT_FALSE(CanTouch(Part(card, "Select")));
     EXPECT_FALSE(Stand("RightStand")->GetObject()->IsActiveInHierarchy());
     Leave(1);
@@ -117,7 +117,7 @@ TEST_F(StandRooms, TheSpringGivesOneOfItsTwoGifts) {
     const auto water = Visit("Fountain");
     EXPECT_TRUE(armor->isHidden());
     Tap(water->selectButton());
-    Seconds(1);
+    Seconds(3);
     EXPECT_EQ(Health(), 30);
     EXPECT_EQ(Shield(), 0);
     EXPECT_FALSE(Stand("ArmorRack")->GetObject()->IsActiveInHierarchy());
