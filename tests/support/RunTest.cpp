@@ -64,5 +64,7 @@ std::vector<std::string> RunTest::TakeErrors() {
 
 #ifdef __SANITIZE_ADDRESS__
 // The graphics driver keeps memory in its globals. Once it is unloaded, the leak checker would take that for our leak.
-extern "C" int dlclose(void*) { return 0; }
+extern "C" int dlclose(void*) {
+    return 0;
+}
 #endif

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# plays.sh PLAYTEST: a good player completes the first level, an idle one fails it, and a second run goes on
+# from the saves of the first.
+set -euo pipefail
+playtest=$1
+saves=$(mktemp -d)
+trap 'rm -rf "$saves"' EXIT
+
+field() { sed -n "s/.*\"$1\":\"\{0,1\}\([^,\"}]*\).*/\1/p" <<<"$2"; }
+expect() {
+    if [[ "$2" != "$3" ]]; then
+        echo "FAILED: $1: expected $3, got $2" >&2
+        exit 1
+    fi
+}
+
+line=$("$playtest" --saves "$saves/good" --seed 3 --attempts 1)
+echo "$line"
+expect "the good player's result" "$(field result "$line")" complete
+expect "the good player's level" "$(field level "$line")" 1
+hard=$(field hard "$line")
+
+line=$("$playtest" --saves "$saves/good" --seed 4 --attempts 1)
+echo "$line"
+expect "the level after a restart" "$(field level "$line")" 2
+expect "the second level's result" "$(field result "$line")" complete
+((${hard%.*} < $(field hard "$line" | cut -d. -f1))) || { echo "FAILED: hard currency went back" >&2; exit 1; }
+
+line=$("$playtest" --saves "$saves/idle" --seed 3 --attempts 1 --player idle)
+echo "$line"
+expect "the idle player's result" "$(field result "$line")" fail
+expect "the idle player's level" "$(field level "$line")" 1
