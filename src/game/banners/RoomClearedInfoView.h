@@ -20,11 +20,15 @@ public:
 
     void SetReward(int scAmount, int hcAmount);
     void Show();
+    /// Coins and gems in the air; they are paid when the scene goes first.
+    int coinsInFlight() const { return _coinsInFlight; }
+    int gemsInFlight() const { return _gemsInFlight; }
 
     TheSignal<> onHide;
 
 protected:
     void OnInject() override { _banner.view->SetActive(false); }
+    void OnDestroy() override;
 
 private:
     void Pay();
@@ -39,6 +43,8 @@ private:
     Injected<HardCurrencyModel> hardCurrencyModel{this};
     int _scReward = 0;
     int _hcReward = 0;
+    int _coinsInFlight = 0;
+    int _gemsInFlight = 0;
 };
 
 }  // namespace GameCore

@@ -31,6 +31,8 @@ public:
     void StopIdleAnim();
     void OnInteract();
     void Disappear();
+    /// What its icon carries that has not landed yet; it is paid when the scene goes first.
+    int amountInFlight() const { return _amountInFlight; }
 
 protected:
     virtual Ref<CurrencyModel> currencyModel() const = 0;

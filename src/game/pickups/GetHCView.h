@@ -19,6 +19,8 @@ public:
     bool isCollected() const { return _isCollected; }
     void CollectReward();
     void Hide();
+    /// Gems in the air; they are paid when the scene goes first.
+    int amountInFlight() const { return _amountInFlight; }
 
     TheSignal<> onCollected;
 

@@ -1,4 +1,5 @@
 #include "game/banners/EndLevelPopUp.h"
+#include "game/banners/RoomClearedInfoView.h"
 #include "game/pickups/CurrencySpawnManager.h"
 #include "game/pickups/GetHCView.h"
 #include "tests/support/QuietLevelTest.h"
@@ -93,6 +94,20 @@ TEST_F(PickupsTest, NothingIsLostWhenTheLevelEndsHoweverFastItIsClaimed) {
     The<FailLevelPopUp>()->OnClickClaim();
     AwaitLoadedScene();
     EXPECT_EQ(Coins(), dropped);
+
+    // A cleared room's banner, whether its icons have set off or not.
+    for (const float beforeTheEnd : {0.0f, 1.0f}) {
+        const int coins = Coins();
+        const int gems = Gems();
+        The<RoomClearedInfoView>()->SetReward(40, 6);
+        The<RoomClearedInfoView>()->Show();
+        Seconds(beforeTheEnd);
+        The<LevelManager>()->CompleteLevel();
+        The<CompleteLevelPopUp>()->OnClickClaim();
+        AwaitLoadedScene();
+        EXPECT_EQ(Coins(), coins + 40);
+        EXPECT_EQ(Gems(), gems + CompleteReward + 6);
+    }
 }
 
 TEST_F(PickupsTest, AGemHeapPaysOnceAndGoes) {

@@ -1,11 +1,14 @@
 #include "tests/playtest/watchers/Ledger.h"
 
+#include "engine/storage/SaveFiles.h"
 #include "framework/wallet/CurrencyModel.h"
 #include "framework/widgets/CanvasAnimateItem.h"
 #include "game/actions/SelectableUpgradeAction.h"
+#include "game/banners/RoomClearedInfoView.h"
 #include "game/character/PlayerView.h"
 #include "game/level/LevelManager.h"
 #include "game/pickups/CurrencyPlayerInteractor.h"
+#include "game/pickups/GetHCView.h"
 #include "game/talents/TalentModel.h"
 #include "game/talents/TalentsManager.h"
 #include "game/weapons/WeaponModule.h"
@@ -27,21 +30,44 @@ int CountTalentLevels() {
     return levels;
 }
 
-/// Pickups and flying icons that are out of their pools, whether or not they can be seen.
-int CountUnpaidRewards() {
+/// Pickups that are out of their pools, whether or not they can be seen: no one collected them.
+int CountLyingPickups() {
     const auto isOut = [](const auto& item) { return item->isTook; };
     const World& world = Run::Get<World>();
     return static_cast<int>(std::ranges::count_if(world.FindAll<ScPlayerInteractor>(), isOut) +
-                            std::ranges::count_if(world.FindAll<HcPlayerInteractor>(), isOut) +
-                            std::ranges::count_if(world.FindAll<CanvasAnimateItem>(), isOut));
+                            std::ranges::count_if(world.FindAll<HcPlayerInteractor>(), isOut));
+}
+
+bool AreIconsInFlight() {
+    return std::ranges::any_of(Run::Get<World>().FindAll<CanvasAnimateItem>(),
+                               [](const auto& icon) { return icon->isTook; });
+}
+
+template <class Owner, class Amount>
+float SumInFlight(Amount amountOf) {
+    float sum = 0;
+    for (const Ref<Owner>& owner : Run::Get<World>().FindAll<Owner>()) sum += static_cast<float>(amountOf(*owner));
+    return sum;
+}
+
+/// What the payers of icons still in the air owe, in coins and in gems.
+std::pair<float, float> AmountsInFlight() {
+    const auto carried = [](const CurrencyPlayerInteractor& pickup) { return pickup.amountInFlight(); };
+    return {
+        SumInFlight<ScPlayerInteractor>(carried) +
+            SumInFlight<RoomClearedInfoView>([](const RoomClearedInfoView& banner) { return banner.coinsInFlight(); }),
+        SumInFlight<HcPlayerInteractor>(carried) + SumInFlight<GetHCView>([](const GetHCView& view) {
+            return view.amountInFlight();
+        }) + SumInFlight<RoomClearedInfoView>([](const RoomClearedInfoView& banner) { return banner.gemsInFlight(); })};
 }
 
 }  // namespace
 
 Ledger::Ledger(const SceneReader& scene)
     : _scene(scene),
-      _coins{"coins", scene.coins->amount(), [&scene] { return CountItems(*scene.hero); }},
-      _gems{"gems", scene.gems->amount(), CountTalentLevels} {
+      _coins{"coins", scene.coins->saveId(), scene.coins->savePath(), scene.coins->amount(),
+             [&scene] { return CountItems(*scene.hero); }},
+      _gems{"gems", scene.gems->saveId(), scene.gems->savePath(), scene.gems->amount(), CountTalentLevels} {
     scene.coins->onChange().On(this, [this](float balance) { _coins.OnChange(balance); });
     scene.gems->onChange().On(this, [this](float balance) { _gems.OnChange(balance); });
 }
@@ -50,15 +76,31 @@ void Ledger::Update() {
     _coins.Settle();
     _gems.Settle();
     // Any frame after the level's end may be the scene's last.
-    if (_scene.level->isCompleted()) _unpaidRewards = CountUnpaidRewards();
+    if (_scene.level->isCompleted()) {
+        _lyingPickups = CountLyingPickups();
+        const auto [coins, gems] = AmountsInFlight();
+        _coins.owedAtEnd = _coins.balance + coins;
+        _gems.owedAtEnd = _gems.balance + gems;
+        _areIconsUnowned = AreIconsInFlight() && coins + gems == 0;
+    }
 }
 
 void Ledger::Close() {
     for (Account* account : {&_coins, &_gems}) {
         while (!account->payments.empty()) account->WriteOffOldest();
     }
-    if (_unpaidRewards > 0)
-        Log::Error(fmt::format("The scene was reloaded with {} pickups or flying icons unpaid.", _unpaidRewards));
+    if (_lyingPickups > 0) Log::Error(fmt::format("The scene was reloaded with {} pickups unpaid.", _lyingPickups));
+    if (_areIconsUnowned) Log::Error("The scene was reloaded with icons in the air that nobody pays for.");
+    // Icons still in the air are paid as the scene goes.
+    for (const Account* account : {&_coins, &_gems}) {
+        const float shortfall = account->owedAtEnd - account->Saved();
+        if (shortfall > 0.5f)
+            Log::Error(fmt::format("{} {} in the air were lost with the scene.", shortfall, account->name));
+    }
+}
+
+float Ledger::Account::Saved() const {
+    return Run::Get<SaveFiles>().Load(saveKey, saveFile, 0.0f);
 }
 
 void Ledger::Account::OnChange(float newBalance) {

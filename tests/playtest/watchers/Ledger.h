@@ -30,17 +30,23 @@ private:
         void OnChange(float newBalance);
         void Settle();
         void WriteOffOldest();
+        float Saved() const;
 
         std::string_view name;
+        std::string saveKey;
+        std::string saveFile;
         float balance;
         std::function<int()> countGoods;
         std::deque<Payment> payments;
+        /// The balance with what icons in the air still carry, on the last frame of an ended level.
+        float owedAtEnd = 0;
     };
 
     const SceneReader& _scene;
     Account _coins;
     Account _gems;
-    int _unpaidRewards = 0;
+    int _lyingPickups = 0;
+    bool _areIconsUnowned = false;
 };
 
 }  // namespace Playtest

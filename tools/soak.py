@@ -1,0 +1,235 @@
+#!/usr/bin/env python3
+"""Hard use of the game through the playtest: long monkey play, kills at random moments, and damaged data.
+
+    soak.py monkey    --playtest P [--count N] [--jobs J]   N attempts by the monkey over many seeds and frame rates
+    soak.py kills     --playtest P [--count N]              N SIGKILLs at random moments, each followed by a restart
+    soak.py mutations --playtest P [--count N] [--jobs J]   N random changes to the data files
+
+Each prints one line per failure and closes with "N passed, N failed"; its status is 1 when anything failed.
+"""
+
+import argparse
+import json
+import os
+import random
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+# Game seconds pass far faster than real ones here, so a stuck attempt ends long before this.
+ATTEMPT_TIMEOUT_SECONDS = 600
+FRAME_RATES = [60, 60, 60, 20, 144]
+
+
+def run_playtest(playtest, saves, seed, attempts, extra=(), timeout=ATTEMPT_TIMEOUT_SECONDS):
+    command = [str(playtest), "--saves", str(saves), "--seed", str(seed), "--attempts", str(attempts), *extra]
+    try:
+        done = subprocess.run(command, capture_output=True, text=True, timeout=timeout)
+    except subprocess.TimeoutExpired:
+        return None, "", "hung"
+    return done.returncode, done.stdout, done.stderr
+
+
+def describe_status(status):
+    if status is None:
+        return "hung"
+    if status < 0:
+        return f"died of {signal.Signals(-status).name}"
+    return f"status {status}"
+
+
+def last_lines(text, count=3):
+    return " | ".join(text.strip().splitlines()[-count:])
+
+
+# --- monkey -------------------------------------------------------------------------------------------------------
+
+def monkey(options):
+    """Each job plays a few attempts from fresh saves, so the seeds reach every level and every kind of room."""
+    attempts_per_job = 5
+    jobs = [(seed, FRAME_RATES[seed % len(FRAME_RATES)]) for seed in range(1, options.count // attempts_per_job + 1)]
+
+    def play(job):
+        seed, fps = job
+        with tempfile.TemporaryDirectory() as saves:
+            status, out, err = run_playtest(options.playtest, saves, seed, attempts_per_job,
+                                            ["--player", "monkey", "--fps", str(fps)])
+        results = [json.loads(line) for line in out.splitlines() if line.startswith("{")]
+        if status != 0 or len(results) != attempts_per_job:
+            return f"seed {seed} at {fps} fps: {describe_status(status)} after {len(results)} attempts: {last_lines(err)}"
+        return None
+
+    return report(map_jobs(play, jobs, options.jobs), len(jobs))
+
+
+# --- kills --------------------------------------------------------------------------------------------------------
+
+def read_save(path):
+    """The typed values of one save file, by key; a file that is not whole is an error."""
+    if not path.exists():
+        return {}
+    with open(path) as stream:
+        return {key: entry["value"] for key, entry in json.load(stream).items()}
+
+
+def progress(saves):
+    """What must never go back: how far the levels got, and every talent's level."""
+    cross = read_save(saves / "Saves/CrossLevel/Default.save")
+    talents = read_save(saves / "Saves/Game/Talents.save")
+    draws = read_save(saves / "Saves/CrossLevel/Talents.save")
+    for name in ["Currencies.save", "SlotMachine.save", "DeathPlaces.save"]:
+        read_save(saves / "Saves/CrossLevel" / name)
+    facts = {"LevelIndex": cross.get("LevelIndex", 0), "DrawsCount": draws.get("DrawsCount", 0)}
+    facts.update({f"talent {key}": value for key, value in talents.items() if isinstance(value, int)})
+    return facts
+
+
+def went_back(before, after):
+    return [f"{key} {value} -> {after.get(key, 0)}" for key, value in before.items() if after.get(key, 0) < value]
+
+
+def kills(options):
+    failures = []
+    chance = random.Random(options.seed)
+    with tempfile.TemporaryDirectory() as folder:
+        saves = Path(folder)
+        known = progress(saves)
+        for kill in range(1, options.count + 1):
+            command = [str(options.playtest), "--saves", str(saves), "--seed", str(kill), "--attempts", "1000"]
+            game = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+            try:
+                game.wait(timeout=chance.uniform(0.05, 2.5))
+                failures.append(f"kill {kill}: the game ended by itself with {describe_status(game.returncode)}: "
+                                f"{last_lines(game.stderr.read())}")
+            except subprocess.TimeoutExpired:
+                game.send_signal(signal.SIGKILL)
+                game.wait()
+            complaints = [line for line in game.stderr.read().splitlines() if "Save file" in line or "[Error]" in line]
+            if complaints:
+                failures.append(f"kill {kill}: at the restart before it: {complaints[0]}")
+            try:
+                now = progress(saves)
+            except (ValueError, KeyError, TypeError) as error:
+                failures.append(f"kill {kill}: a save file is not whole: {error}")
+                break
+            lost = went_back(known, now)
+            if lost:
+                failures.append(f"kill {kill}: progress went back: {', '.join(lost)}")
+            known = now
+        status, out, err = run_playtest(options.playtest, saves, 0, 1)
+        if status != 0:
+            failures.append(f"after the last kill the game played with {describe_status(status)}: {last_lines(err)}")
+    for failure in failures:
+        print(failure)
+    print(f"kills: {options.count - len(failures)} passed, {len(failures)} failed")
+    return 1 if failures else 0
+
+
+# --- mutations ----------------------------------------------------------------------------------------------------
+
+NUMBER = re.compile(r"(?<![\w.])-?\d+(\.\d+)?(?![\w.])")
+DATA_FAULT = re.compile(r"^\S*assets/\S+\.\w+:\d+: ", re.MULTILINE)
+ODD_VALUES = ["0", "-1", "1e9", "-1e9", "0.0001", "nan", "x", "[]", "{}", "''", "none", "true"]
+
+
+def mutate(text, chance):
+    """One small change of the kind a designer's slip makes."""
+    lines = text.splitlines(keepends=True)
+    if not lines:
+        return "x: [", "filled an empty file"
+    row = chance.randrange(len(lines))
+    kind = chance.choice(["number", "number", "number", "value", "delete", "duplicate", "cut", "indent", "char"])
+    if kind == "number":
+        found = list(NUMBER.finditer(text))
+        if found:
+            match = chance.choice(found)
+            value = chance.choice(ODD_VALUES[:6] + [str(chance.randint(-3, 300))])
+            return text[:match.start()] + value + text[match.end():], f"number {match.group()} -> {value}"
+        kind = "value"
+    if kind == "value" and ":" in lines[row]:
+        head = lines[row].split(":", 1)[0]
+        value = chance.choice(ODD_VALUES)
+        lines[row] = f"{head}: {value}\n"
+        return "".join(lines), f"line {row + 1} value -> {value}"
+    if kind == "delete" or kind == "value":
+        del lines[row]
+        return "".join(lines), f"deleted line {row + 1}"
+    if kind == "duplicate":
+        lines.insert(row, lines[row])
+        return "".join(lines), f"doubled line {row + 1}"
+    if kind == "cut":
+        at = chance.randrange(len(text))
+        return text[:at], f"cut at byte {at}"
+    if kind == "indent":
+        lines[row] = "   " + lines[row]
+        return "".join(lines), f"indented line {row + 1}"
+    at = chance.randrange(len(text))
+    return text[:at] + chance.choice(["{", "]", ":", "\"", "\t", "\x00", "é"]) + text[at:], f"a stray character at {at}"
+
+
+def mutations(options):
+    shipped = Path(options.playtest).resolve().parent / "assets"
+    files = sorted(path.relative_to(shipped) for path in shipped.rglob("*.yaml"))
+
+    def trial(number):
+        chance = random.Random(options.seed * 100003 + number)
+        chosen = chance.choice(files)
+        with tempfile.TemporaryDirectory() as folder:
+            assets = Path(folder) / "assets"
+            shutil.copytree(shipped, assets, symlinks=False)
+            changed, how = mutate((assets / chosen).read_text(), chance)
+            (assets / chosen).write_text(changed)
+            status, out, err = run_playtest(options.playtest, Path(folder) / "saves", number, 1,
+                                            ["--assets", str(assets)], timeout=300)
+        where = f"{chosen} ({how})"
+        if status is None or status < 0:
+            return f"{where}: {describe_status(status)}: {last_lines(err)}"
+        # A change can leave its own file sound and break a file that uses it; that one is named then.
+        if status == 2 and not DATA_FAULT.search(err):
+            return status, f"{where}: status 2 without naming a file and line: {last_lines(err, 1)}"
+        if status not in (0, 1, 2):
+            return status, f"{where}: {describe_status(status)}: {last_lines(err)}"
+        if status == 1 and options.verbose:
+            print(f"{where}: played with an error: {last_lines(err, 2)}")
+        return status, None
+
+    outcomes = map_jobs(trial, range(1, options.count + 1), options.jobs)
+    print("played: {}, played with an error logged: {}, refused at start: {}".format(
+        *(sum(1 for outcome in outcomes if outcome[0] == status) for status in (0, 1, 2))))
+    return report([failure for _, failure in outcomes], options.count)
+
+
+# --- common -------------------------------------------------------------------------------------------------------
+
+def map_jobs(work, jobs, parallel):
+    with ThreadPoolExecutor(max_workers=parallel) as pool:
+        return list(pool.map(work, jobs))
+
+
+def report(outcomes, total):
+    failures = [outcome for outcome in outcomes if outcome]
+    for failure in failures:
+        print(failure)
+    print(f"{total - len(failures)} passed, {len(failures)} failed")
+    return 1 if failures else 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("mode", choices=["monkey", "kills", "mutations"])
+    parser.add_argument("--playtest", required=True, type=Path)
+    parser.add_argument("--count", type=int, default=20)
+    parser.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) // 2))
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--verbose", action="store_true", help="also show what the game said when it played on")
+    options = parser.parse_args()
+    sys.exit({"monkey": monkey, "kills": kills, "mutations": mutations}[options.mode](options))
+
+
+if __name__ == "__main__":
+    main()
