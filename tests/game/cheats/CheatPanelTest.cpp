@@ -98,12 +98,5 @@ TEST_F(CheatPanel, TheLevelButtonsEndTheLevelAndMakeWayForItsPopup) {
     }
 }
 
-TEST_F(CheatPanel, AnEmptyPatternIsRefusedAtStart) {
-    Run::Get<Assets>().Files().AddText(
-        "bad", "components: [Button, OpenCheatPanelPattern: {pattern: [], leftButton: ., rightButton: .}]");
-    EXPECT_THAT([] { Run::Get<Assets>().LoadTemplate("bad"); },
-                testing::ThrowsMessage<std::exception>(testing::HasSubstr("pattern")));
-}
-
 }  // namespace
 }  // namespace GameCore

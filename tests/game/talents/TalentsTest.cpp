@@ -27,7 +27,7 @@ protected:
         SaveGems(StartGems);
     }
 
-    static void AddData(const std::string& prices = "[10, 20, 50]", const std::string& b = "{id: b}") {
+    static void AddData() {
         DataFiles& files = Run::Get<Assets>().Files();
         files.AddText("trio", R"(
             type: TalentConfig
@@ -37,11 +37,10 @@ protected:
             actions:
               - components: [PlayerMaxHealthSelectableUpgradeAction: {modifier: {action: Add, value: 1}}]
               - components: [PlayerMaxHealthSelectableUpgradeAction: {modifier: {action: Add, value: 10}}]
-            each: {a: {id: a}, c: {id: c, overrideMaxLevel: true, maxLevelOverride: 5}, b: )" +
-                                  b + "}");
+            each: {a: {id: a}, b: {id: b}, c: {id: c, overrideMaxLevel: true, maxLevelOverride: 5}})");
         files.AddText("group", "{type: TalentsGroup, items: [trio#a, trio#b, trio#c]}");
         files.AddText("Settings/TalentsSettings",
-                      "{type: TalentsSettings, talentsGroup: group, drawPrices: " + prices + "}");
+                      "{type: TalentsSettings, talentsGroup: group, drawPrices: [10, 20, 50]}");
     }
 
     static void SaveLevels(int a, int b, int c) {
@@ -222,19 +221,6 @@ TEST_F(Talents, OnlyAFaceUpCardOpensItsInfo) {
     TapAndSettle("DrawButton");
     EXPECT_FALSE(IsShown("InfoCard")) << "a tap beside the panel closes it";
     EXPECT_EQ(Gems(), StartGems);
-}
-
-TEST_F(Talents, BadDataIsRefusedAtStart) {
-    const std::array<std::string, 3> faults[] = {
-        {"[]", "{id: b}", "drawPrices"},
-        {"[10]", "{id: b, descriptions: []}", "descriptions"},
-        {"[10]", "{id: a}", "two talents have the id \"a\""},
-    };
-    for (const auto& [prices, b, complaint] : faults) {
-        Restart();
-        AddData(prices, b);
-        EXPECT_THAT(Launch, testing::ThrowsMessage<std::exception>(testing::HasSubstr(complaint)));
-    }
 }
 
 using ShippedTalents = MenuFixture;

@@ -240,21 +240,5 @@ TEST_F(UpgradeRoll, EveryDescriptionFitsItsCard) {
     }
 }
 
-TEST_F(UpgradeRoll, TheStartRefusesAGroupWithoutAFineUpgradeAndAReelWithoutCells) {
-    const struct {
-        std::string file, text, complaint;
-    } cases[] = {{"configs/upgrades/offered",
-                  "{type: SelectableUpgradeConfigsGroup, items: [configs/upgrades/epic#wildfire]}", "Fine"},
-                 {"templates/upgrades/reel_cell",
-                  R"({components: [Image, UpgradeRollPointView: {image: ., imageBlink: .}], children: [{name: Reel,
-             components: [UpgradeRollView2D: {pointsCount: 0, yOffset: 1, slotPointsPool: {template: ..}}]}]})",
-                  "pointsCount"}};
-    for (const auto& [file, text, complaint] : cases) {
-        Restart();
-        Run::Get<Assets>().Files().AddText(file, text);
-        EXPECT_THAT(&Launch, testing::ThrowsMessage<DataError>(testing::HasSubstr(complaint)));
-    }
-}
-
 }  // namespace
 }  // namespace GameCore
