@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 #include "framework/effects/AlphaAnimation.h"
+#include "framework/effects/AnimationsTemplate.h"
 #include "framework/effects/Bouncer.h"
 #include "framework/effects/ChangeablePulser.h"
 #include "framework/effects/MoveFx.h"
@@ -48,6 +49,20 @@ TEST_F(Effects, RecipesEndWhereTheyShould) {
     EXPECT_EQ(scene->LocalScale(), Vec3(3));
     EXPECT_EQ(follower->Position(), Vec3(1, 6, 7));
     EXPECT_EQ(follower->Find<Text>()->text, "100");
+}
+
+TEST_F(Effects, PopsOvershootOnTheWayInAndOnTheWayOut) {
+    const Ref<SceneObject> object = With("");
+    AnimationsTemplate::ZoomIn(object, 2, 1);
+    Seconds(0.6f);
+    EXPECT_GT(object->LocalScale().x, 2.05f);
+    Seconds(0.5f);
+    EXPECT_EQ(object->LocalScale(), Vec3(2));
+    AnimationsTemplate::ZoomOut(object, 1);
+    Seconds(0.4f);
+    EXPECT_GT(object->LocalScale().x, 2.05f);
+    Seconds(0.7f);
+    EXPECT_EQ(object->LocalScale(), Vec3(0));
 }
 
 TEST_F(Effects, KillersStopEveryTweenAndTheUnloadHandlerActsOnce) {

@@ -121,6 +121,10 @@ TEST(DateTimes, WeeksBeginOnSundayAndSpansAreFormatted) {
     EXPECT_EQ(FormatTimeSpan(26h + 3min + 4s, true), ":1D:02H:03M:04S");
     EXPECT_EQ(FormatTimeSpan(59min, false), "00H:59M");
     EXPECT_EQ(FormatTimer(3725), "02:05");
+
+    const TimeProgressData timer{.currentTime = 15, .targetTime = 60};
+    EXPECT_EQ(timer.leftTime(), 45);
+    EXPECT_EQ(timer.progress(), 0.25f);
 }
 
 }  // namespace
