@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Text.h"
 #include "framework/animation/AnimatorLinker.h"
+#include "framework/scenery/CameraTargetRef.h"
 #include "game/character/GetDamageModule.h"
 #include "game/character/MagnetModule.h"
 #include "game/character/MoveHint.h"
@@ -56,6 +57,8 @@ TEST_F(Hero, TheStickIsGrabbedAnywhereAndItsFirstMoveSwapsTheHintForTheMagazine)
     EXPECT_GT(hero->rotateModel()->Forward().x, 0.99f);
     EXPECT_GT(hero->stepsModule()->onStepLeft.dispatchCount(), 0);
     EXPECT_GT(hero->stepsModule()->onStepRight.dispatchCount(), 0);
+    const Ref<SceneObject> view = Resolve<CameraTargetRef>()->GetObject();
+    EXPECT_TRUE(RunUntil([&] { return view->LocalPosition() != Vec3(0); }, 1)) << "his steps shake the view";
     EXPECT_FALSE(The<MoveHint>()->GetObject()->IsActiveSelf());
     EXPECT_TRUE(The<BulletsDisplay>()->GetObject()->IsActiveInHierarchy());
 

@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/animation/AnimatorLinker.h"
+#include "framework/pools/ParticlePool.h"
 #include "game/weapons/BulletsDisplay.h"
 #include "game/weapons/WeaponRechargeView.h"
 #include "game/weapons/WeaponTargetZone.h"
@@ -48,6 +49,8 @@ TEST_F(Shooting, AMagazineLeavesAtTheIntervalAndIsRefilledAfterTheRecharge) {
     const double first = TimeOfNextShot();
     const double delay = first - start;
     EXPECT_EQ(Magazine(), "2/3");
+    const Ref<SceneObject> smoke = weapon().GetObject()->FindDescendant("Smoke");
+    EXPECT_EQ(smoke->FindAllInChildren<ParticleItem>(Inactive::Skipped).size(), 1u);
     EXPECT_FALSE(bar->IsActiveSelf());
     const double second = TimeOfNextShot();
     EXPECT_NEAR(second - first, weapon().config()->shootingInterval + delay, 3 * Time::Step);
