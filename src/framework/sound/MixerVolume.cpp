@@ -27,6 +27,9 @@ void MixerVolume::OnCreate() {
 }
 
 void MixerVolume::OnFirstFrame() {
+    // A second one is on its way out, and must not read the volumes, or its stale copy would have the last word
+    // when the values are stored again at a pause.
+    if (instance() != this) return;
     Apply(_soundVolumeProperty);
     Apply(_musicVolumeProperty);
 }

@@ -25,8 +25,14 @@ public:
 
     T ApplyModifier(T start) const { return NumericActionExtension::Calculate(_numericAction, start, _valueModifier); }
     std::string GetString() const { return NumericActionExtension::DeltaToString(_numericAction, AsFloat()); }
+    /// A whole delta is truncated, and saturates.
     T GetDelta() const {
-        return static_cast<T>(NumericActionExtension::GetDeltaPercentValue(_numericAction, AsFloat()));
+        const float delta = NumericActionExtension::GetDeltaPercentValue(_numericAction, AsFloat());
+        if constexpr (std::is_same_v<T, int>) {
+            return ToInt(delta);
+        } else {
+            return delta;
+        }
     }
 
 protected:

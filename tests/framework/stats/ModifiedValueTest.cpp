@@ -57,7 +57,10 @@ TEST_F(Stats, ModifiersReadAsSignedPercentagesAndCompareLoosely) {
                                                            {{0.5f, Add}, "+0.5"},
                                                            {{3, None}, "3"}};
     for (const auto& [modifier, text] : cases) EXPECT_EQ(modifier.GetString(), text);
-    EXPECT_TRUE(FloatModifier(1.5f, Multiply) == FloatModifier(1.509f, Multiply));
+    EXPECT_EQ(IntModifier(3, Divide).GetDelta(), 200);
+    EXPECT_EQ(IntModifier(INT_MAX, Multiply).GetDelta(), INT_MAX);
+    // In floats 1.51 lies just under 0.01 above 1.5.
+    EXPECT_TRUE(FloatModifier(1.5f, Multiply) == FloatModifier(1.51f, Multiply));
     EXPECT_FALSE(FloatModifier(1.5f, Multiply) == FloatModifier(1.52f, Multiply));
     EXPECT_FALSE(FloatModifier(1.5f, Multiply) == FloatModifier(1.5f, Add));
 }
