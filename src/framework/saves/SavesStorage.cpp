@@ -34,6 +34,11 @@ void AddSave(std::shared_ptr<SavedEntry> entry) {
     entries.push_back(std::move(entry));
 }
 
+void MarkAssigned(const std::shared_ptr<SavedEntry>& entry) {
+    auto& entries = Run::Get<Registry>().entries;
+    if (std::erase(entries, entry) > 0) entries.push_back(entry);
+}
+
 void Store() {
     std::set<std::string> files;
     for (const auto& entry : Run::Get<Registry>().entries) {

@@ -21,9 +21,10 @@ struct SavedEntry {
 namespace SavesStorage {
 
 void AddSave(std::shared_ptr<SavedEntry> entry);
-/// Writes every value that was read or assigned into its file's cached copy, oldest first, so that of the values of
-/// one key the newest has the last word; only then stores each of their files, once: a kill in between never finds
-/// a stale value on disk.
+/// Gives the entry the last word on its key, over any younger entry that read the key before this assignment.
+void MarkAssigned(const std::shared_ptr<SavedEntry>& entry);
+/// Writes every value that was read or assigned, oldest first, and only then stores each of their files, once: a kill
+/// in between never finds a stale value on disk.
 void Store();
 std::size_t Count();
 

@@ -38,6 +38,7 @@ public:
     void SetValue(T newValue) {
         // Loading first lets a damaged key be found and set aside before it is written over.
         _entry->Loaded() = std::move(newValue);
+        SavesStorage::MarkAssigned(_entry);
         Save();
         changed.Dispatch(_entry->value);
     }

@@ -65,7 +65,7 @@ TEST_F(Saves, PauseAndQuitFlushAValueWhoseOwnerIsGone) {
     EXPECT_EQ(LevelOnDisk(), 3);
 }
 
-TEST_F(Saves, TheFlushStoresAFileOnceWithTheNewestValueOfEachKey) {
+TEST_F(Saves, TheFlushStoresAFileOnceAndNeverAStaleValue) {
     std::array<Level, 3> levels;
     levels[0].SetValue(2);
     levels[1].SetValue(3);
@@ -78,8 +78,7 @@ TEST_F(Saves, TheFlushStoresAFileOnceWithTheNewestValueOfEachKey) {
     };
     SavesStorage::Store();
     EXPECT_EQ(stores, 1);
-    // The values go in oldest first, so the one made last decides, whoever was assigned last.
-    EXPECT_EQ(LevelOnDisk(), 3);
+    EXPECT_EQ(LevelOnDisk(), 4);
 }
 
 TEST_F(Saves, TheRegistryDoesNotGrowWithSceneLoads) {
