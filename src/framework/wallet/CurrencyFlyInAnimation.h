@@ -63,7 +63,9 @@ public:
     bool isIndependentTweensUpdate = false;
 
 private:
-    CurrencyFlyInAnimationSettings _profile;
+    // The icon count and the pop-out are the data's to give: until it does, the component flies no icon.
+    CurrencyFlyInAnimationSettings _profile{
+        .MaxViewsCount = 0, .SpawnDeltaRange{0, 0}, .SpawnMoveDuration = 0, .SpawnZoomDuration = 0};
     Injected<CanvasRef> canvasRef{this};
 };
 

@@ -1,5 +1,6 @@
 #include "framework/updates/UpdateSystem.h"
 
+#include "framework/updates/Coroutines.h"
 #include "tests/support/RunTest.h"
 
 namespace Vormex {
@@ -99,6 +100,28 @@ TEST_F(UpdateLoop, TicksFollowTheGamesTimeAndUpdatesTheLoopsOwnScaleToo) {
     Seconds(2);
     EXPECT_EQ(first.calls, "ttt");
     EXPECT_EQ(second.lastDelta, 0);
+}
+
+Routine CountTenths(int& tenths) {
+    for (;; co_await WaitSeconds(0.1f)) ++tenths;
+}
+
+TEST_F(UpdateLoop, TheRoutineHostIsMadeOnceAndCarriesItsRoutinesAcrossScenes) {
+    int tenths = 0;
+    const RoutineHandle counting = Coroutines::StartRoutine(CountTenths(tenths));
+    const Ref<Coroutines> host = Coroutines::instance();
+    LoadScene("name: Next");
+    Seconds(1.05f);
+    EXPECT_EQ(Coroutines::instance(), host);
+    EXPECT_NEAR(tenths, 11, 1);
+    Coroutines::StopRoutine(counting);
+    const int stoppedAt = tenths;
+    Seconds(0.5f);
+    EXPECT_EQ(tenths, stoppedAt);
+    // Stopping it again once the host is gone is harmless.
+    Destroy(host->GetObject());
+    Frames();
+    Coroutines::StopRoutine(counting);
 }
 
 }  // namespace

@@ -102,6 +102,13 @@ TEST_F(Wallet, TheSharesOfAFlyInAddUpAndItAlwaysCompletes) {
         EXPECT_EQ(std::exchange(shares, {}), expected);
         EXPECT_THAT(All<CanvasAnimateItem>(Inactive::Skipped), IsEmpty());
     }
+
+    // One whose data gives no icon count flies nothing and pays everything at once.
+    Spawn("components: [SoftCurrencyFlyInAnimation]")
+        ->Find<CurrencyFlyInAnimation>()
+        ->Earn(6, start, Pay(), Complete());
+    Frames();
+    EXPECT_THAT(shares, ElementsAre(6, Completed));
 }
 
 TEST_F(Wallet, IconsWaitForTheLastPopOutAndThenLandOnTheCounter) {
