@@ -16,8 +16,10 @@ Listeners LevelRepeatDifficultyManager::GetListeners() {
 }
 
 void LevelRepeatDifficultyManager::IncreaseDifficulty() {
-    const int rounds = levelManager->levelConfig()->completedTimes();
-    for (int round = 0; round < rounds; ++round) ApplyActions(*diContainer, _difficultyActions);
+    // The count is read afresh for every round, as the save file has it.
+    for (int round = 0; round < levelManager->levelConfig()->completedTimes(); ++round) {
+        ApplyActions(*diContainer, _difficultyActions);
+    }
 }
 
 }  // namespace GameCore

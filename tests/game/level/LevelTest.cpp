@@ -121,6 +121,11 @@ TEST_F(LevelTest, DataThatWouldTrapThePlayerIsRefusedAtStart) {
         {{Level({Battle("", "{template: templates/rooms/battle, remove: [Rewards]}")})}, "completion rewards"},
         {{plainFrom("remove: [End]")}, "nothing ends this room"},
         {{Level({"{roomTitle: Bad, roomTemplate: templates/rooms/battle}"})}, "needs a BattleRoomConfig"},
+        {{Level({"{type: BattleRoomConfig, roomTitle: Bad, roomTemplate: templates/rooms/battle, battleConfig: "
+                 "{wavesData: [{delayBetweenSpawns: 0, enemiesSpawnData: [{amount: 1, config: {extends: "
+                 "configs/enemies/slime, enemyTemplate: {template: templates/enemies/slime, children: [{name: Death, "
+                 "components: [EnemyOnDiedScReward: {coinPerSc: 0}]}]}}}]}]}}"})},
+         "coinPerSc"},
     };
     for (const auto& [levels, message] : cases) {
         Restart();

@@ -48,6 +48,23 @@ TEST_F(RankTest, TheBarSlidesUpAndSnapsBackAtARankUp) {
     EXPECT_EQ(changed.dispatchCount(), 1);
 }
 
+TEST_F(RankTest, AStepListThatCouldNeverBePaidIsRefusedAtStart) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"[]", "xpForRankList"},
+        {"[100, 0]", "above 0"},
+        {"[0]", "above 0"},
+        {"[100, -50, 300]", "above 0"},
+    };
+    for (const auto& [steps, complaint] : cases) {
+        Restart();
+        Run::Get<Assets>().Files().AddText("Settings/RankSettings",
+                                           fmt::format("{{type: RankSettings, xpForRankList: {}}}", steps));
+        EXPECT_THAT([] { Run::Get<Assets>().CheckAll(); },
+                    testing::ThrowsMessage<DataError>(testing::HasSubstr(complaint)))
+            << steps;
+    }
+}
+
 TEST_F(RankTest, EveryLevelStartsWithoutXp) {
     Xp()->Earn(450);
     Restart();
