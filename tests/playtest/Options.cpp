@@ -44,6 +44,8 @@ void Apply(Options& options, std::string_view name, std::string_view value) {
         options.shots = value;
     } else if (name == "--size") {
         options.size = SizeFrom(value);
+    } else if (name == "--fps") {
+        options.framesPerSecond = NumberFrom(value, 1);
     } else {
         throw std::invalid_argument(fmt::format("There is no option {}.", name));
     }
@@ -60,6 +62,7 @@ Plays the game through touches, and prints one JSON line after each attempt at a
   --assets DIR     the game's data (the shipped assets)
   --shots DIR      saves a picture of each room kind, popup, banner and so on as it first meets them
   --size WxH       of the screen (540x960)
+  --fps N          frames in a second of play (60)
 Ends with status 0; 1 when it got stuck or an error was logged; 2 for bad data.
 )";
 

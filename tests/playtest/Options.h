@@ -18,6 +18,7 @@ struct Options {
     int attempts = 1;
     std::uint64_t seed = 1;
     PlayerKind player = PlayerKind::Good;
+    int framesPerSecond = 60;
     Vec2Int size{540, 960};
     std::filesystem::path saves;
     std::filesystem::path assets;

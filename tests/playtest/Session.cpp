@@ -7,7 +7,7 @@ namespace Playtest {
 
 Session::Session(const Options& options)
     : _run({options.assets, options.saves, options.seed, "Settings/ProjectContext"}),
-      _frameSeconds(1.0f / FramesPerSecond),
+      _frameSeconds(1.0f / static_cast<float>(options.framesPerSecond)),
       _shots(options.shots) {
     Run::Get<Assets>().CheckAll();
     _run.display.size = GameAreaIn(options.size).size;

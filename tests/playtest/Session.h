@@ -18,9 +18,6 @@ public:
     void SavePicture(const std::string& name);
 
 private:
-    /// The clock steps as a phone's display refreshes.
-    static constexpr float FramesPerSecond = 60;
-
     Run _run;
     float _frameSeconds;
     std::filesystem::path _shots;

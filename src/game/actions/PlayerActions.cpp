@@ -55,6 +55,8 @@ void PlayerMaxHealthSelectableUpgradeAction::ApplyAction() {
     const float gain = health.maxHealthAmount() - maxBefore;
     if (_addThisAmountToCurrentHealth && gain > 0) health.SetAmount(health.amount() + gain, true);
     if (_updateCurrentHealth) health.SetAmount(health.maxHealthAmount(), true);
+    // Health above a lowered maximum would show on the bar and absorb the next blow.
+    if (gain < 0) health.SetAmount(health.amount(), /*dispatchDamageHealEvents=*/false);
 }
 
 void PlayerMaxHealthSelectableUpgradeAction::RemoveAction() {

@@ -147,8 +147,7 @@ TEST_F(ActionTest, HealthAndShieldActionsLeaveTheRightPoints) {
         {"PlayerMaxHealth",
          "modifier: {action: Multiply, value: 0.5}, addThisAmountToCurrentHealth: true, updateCurrentHealth: false",
          {40, 50, 5, 20}},
-        // A lowered maximum leaves the health above it until the next change.
-        {"PlayerMaxHealth", "modifier: {action: Multiply, value: 0.25}, updateCurrentHealth: false", {40, 25, 5, 20}},
+        {"PlayerMaxHealth", "modifier: {action: Multiply, value: 0.25}, updateCurrentHealth: false", {25, 25, 5, 20}},
         {"PlayerHeal", "amount: 25", {65, 100, 5, 20}},
         {"PlayerHeal", "amount: 500", {100, 100, 5, 20}},
         {"PlayerMaxShield", "addAmount: 10", {40, 100, 30, 30}},

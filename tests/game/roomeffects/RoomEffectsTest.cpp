@@ -77,9 +77,6 @@ TEST_F(RoomEffects, TheFirstPickStartsTheBattleAndHoldsUntilTheRoomEnds) {
     EXPECT_TRUE(battle->isStarted());
     EXPECT_EQ(battle->currentWavesData.size(), 1);
     EXPECT_FLOAT_EQ(Damage(), plainDamage * 6);
-    EXPECT_EQ(health->maxHealthAmount(), fullHealth / 2);
-    EXPECT_EQ(health->amount(), fullHealth) << "a lowered maximum cuts the health only at its next change";
-    health->SetAmount(fullHealth - 1);
     EXPECT_EQ(health->amount(), fullHealth / 2);
 
     ASSERT_TRUE(RunUntil([] { return Room(1)->isEnded(); }));

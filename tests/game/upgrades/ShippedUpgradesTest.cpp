@@ -42,16 +42,13 @@ TEST_F(ShippedUpgrades, HealthAndShieldCardsLeaveWhatTheirTextsPromise) {
                  {"fine#stout_heart", 90, 120, 0},
                  {"fine#buckler", 90, 120, 30},
                  {"epic#juggernaut", 160, 160, 70},
-                 // The lowered maximum cuts the health at its next change.
-                 {"epic#glass_heart", 160, 128, 70}};
+                 {"epic#glass_heart", 128, 128, 70}};
     for (const auto& step : steps) {
         Apply(step.upgrade);
         EXPECT_FLOAT_EQ(health->amount(), step.health) << step.upgrade;
         EXPECT_FLOAT_EQ(health->maxHealthAmount(), step.maximum) << step.upgrade;
         EXPECT_FLOAT_EQ(shield->amount(), step.shield) << step.upgrade;
     }
-    health->Heal(1);
-    EXPECT_FLOAT_EQ(health->amount(), 128);
 }
 
 TEST_F(ShippedUpgrades, OneBurningBulletDealsAboutTwentyMoreAndGoesOut) {
