@@ -20,6 +20,12 @@ void RunTest::Restart() {
     _run = std::make_unique<Run>(RunSetup{ShippedAssetsFolder(), _saves.Path(), Seed, _projectContext});
 }
 
+void RunTest::RestartAfresh() {
+    _run.reset();
+    for (const auto& entry : std::filesystem::directory_iterator(_saves.Path())) std::filesystem::remove_all(entry);
+    Restart();
+}
+
 Ref<SceneObject> RunTest::LoadScene(const std::string& yaml) {
     return Run::Get<Scenes>().LoadNow(Run::Get<Assets>().TemplateFromText(yaml));
 }

@@ -31,6 +31,8 @@ protected:
     bool RunUntil(const std::function<bool()>& condition, float seconds = 30);
     /// Ends the run without a quit notification, as a kill would, and begins a new one on the same saves.
     void Restart();
+    /// Ends the run and begins a new one on empty saves, as a fresh install would.
+    void RestartAfresh();
 
     /// The first T in the world, active or not.
     template <class T>

@@ -1,3 +1,4 @@
+#include <cstring>
 #include <fstream>
 
 #include "engine/audio/AudioDevice.h"
@@ -100,6 +101,45 @@ TEST_F(Audio, WithoutADeviceASourceStillPlaysForItsLengthInRealTime) {
     Seconds(0.1f);
     EXPECT_FALSE(source->IsPlaying());
     EXPECT_TRUE(looping->IsPlaying());
+}
+
+/// The first channel of a shipped 16-bit WAV file.
+std::vector<int> SamplesOf(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(stream), {}};
+    const auto number = [&](std::size_t at, std::size_t size) {
+        int value = 0;
+        std::memcpy(&value, bytes.data() + at, size);
+        return size == 2 ? static_cast<int>(static_cast<std::int16_t>(value)) : value;
+    };
+    int channels = 1;
+    for (std::size_t at = 12; at + 8 <= bytes.size(); at += 8 + static_cast<std::size_t>(number(at + 4, 4))) {
+        if (bytes.compare(at, 4, "fmt ") == 0) channels = number(at + 10, 2);
+        if (bytes.compare(at, 4, "data") != 0) continue;
+        std::vector<int> samples;
+        const std::size_t end = at + 8 + static_cast<std::size_t>(number(at + 4, 4));
+        for (std::size_t sample = at + 8; sample + 2 <= end; sample += 2 * static_cast<std::size_t>(channels))
+            samples.push_back(number(sample, 2));
+        return samples;
+    }
+    return {};
+}
+
+TEST(ShippedMusic, EachLoopGoesRoundWithoutAClick) {
+    int loops = 0;
+    for (const auto& file : std::filesystem::directory_iterator(ShippedAssetsFolder() / "sounds")) {
+        if (!file.path().filename().string().starts_with("music_")) continue;
+        ++loops;
+        const std::vector<int> samples = SamplesOf(file.path());
+        ASSERT_GT(samples.size(), 2) << file.path();
+        std::vector<int> steps;
+        for (std::size_t i = 1; i < samples.size(); ++i) steps.push_back(std::abs(samples[i] - samples[i - 1]));
+        // A click is a step that the music itself never takes; a seamless loop's seam is an everyday one.
+        std::ranges::nth_element(steps, steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 9 / 10));
+        const int mostSteps = steps[steps.size() * 9 / 10];
+        EXPECT_LE(std::abs(samples.front() - samples.back()), mostSteps) << file.path();
+    }
+    EXPECT_GE(loops, 2);
 }
 
 TEST(AudioClipFile, ABrokenFileIsRefused) {
