@@ -27,13 +27,17 @@ AttemptRecord::AttemptRecord(const SceneReader& scene, int number)
 void AttemptRecord::Update() {
     _isWon = _scene.level->onLevelCompleted.dispatchedAtLeastOnce();
     _rooms = _scene.rooms->currentRoomIndex();
-    if (!_scene.IsLoading() && !_scene.IsInMenu() && !_scene.level->isCompleted()) _seconds += Time::Delta();
+    if (_scene.IsLoading() || _scene.IsInMenu() || _scene.level->isCompleted()) return;
+    _seconds += Time::Delta();
+    _lowestHealth = std::min(_lowestHealth, _scene.HeroHealthShare());
 }
 
 void AttemptRecord::Print(std::string_view result) const {
-    fmt::print(R"({{"attempt":{},"level":{},"id":{},"result":"{}","rooms":{},"seconds":{:.1f},"soft":{},"hard":{}}})"
-               "\n",
-               _number, _level, nlohmann::json(_id).dump(), result, _rooms, _seconds, _coins.Saved(), _gems.Saved());
+    fmt::print(
+        R"({{"attempt":{},"level":{},"id":{},"result":"{}","rooms":{},"seconds":{:.1f},"lowest":{:.2f},"soft":{},"hard":{}}})"
+        "\n",
+        _number, _level, nlohmann::json(_id).dump(), result, _rooms, _seconds, _lowestHealth, _coins.Saved(),
+        _gems.Saved());
     std::fflush(stdout);
 }
 

@@ -37,6 +37,8 @@ private:
     int _rooms = 0;
     /// Game time from the level's start to its end.
     double _seconds = 0;
+    /// The least share of health that the hero was left with, to tell a close win from an easy one.
+    float _lowestHealth = 1;
 };
 
 }  // namespace Playtest
