@@ -188,7 +188,7 @@ def mutations(options):
                                             ["--assets", str(assets)], timeout=300)
         where = f"{chosen} ({how})"
         if status is None or status < 0:
-            return f"{where}: {describe_status(status)}: {last_lines(err)}"
+            return status, f"{where}: {describe_status(status)}: {last_lines(err)}"
         # A change can leave its own file sound and break a file that uses it; that one is named then.
         if status == 2 and not DATA_FAULT.search(err):
             return status, f"{where}: status 2 without naming a file and line: {last_lines(err, 1)}"

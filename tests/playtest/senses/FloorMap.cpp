@@ -11,6 +11,8 @@ namespace Playtest {
 namespace {
 
 constexpr float WidestRoom = 3;
+// Farther than any room reaches from the hero; keeps a wild size in the data from asking for a giant map.
+constexpr float MapReach = 40;
 constexpr float StepHeight = 0.15f;
 // Walking along a wall puts the hero into cells whose middle he would not fit, so those are dear but not forbidden.
 constexpr float TightestRoom = -0.3f;
@@ -50,6 +52,8 @@ void FloorMap::Rebuild() {
         area.min = glm::min(area.min, solid.pose.origin - solid.Reach());
         area.max = glm::max(area.max, solid.pose.origin + solid.Reach());
     }
+    area.min = glm::max(area.min, _scene.HeroPlace() - MapReach);
+    area.max = glm::min(area.max, _scene.HeroPlace() + MapReach);
     _corner = area.min;
     _cells = Vec2Int(area.Size() / CellSize) + 1;
     _room.assign(static_cast<std::size_t>(_cells.x * _cells.y), WidestRoom);
@@ -124,7 +128,7 @@ bool FloorMap::IsStraightWayFree(Vec2 from, Vec2 to, std::span<const Footprint> 
     // The first steps are taken wherever they lead, or he could never leave a tight or shunned place.
     constexpr float FirstSteps = 2 * CellSize;
     const float length = glm::distance(from, to);
-    for (float walked = CellSize; walked < length; walked += CellSize / 2) {
+    for (float walked = CellSize; walked < std::min(length, MapReach); walked += CellSize / 2) {
         const Vec2 place = LerpUnclamped(from, to, walked / length);
         if (RoomAt(place) < (walked < FirstSteps ? TightestRoom : 0)) return false;
         if (walked >= FirstSteps && IsShunned(place, shunned)) return false;
