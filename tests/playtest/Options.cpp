@@ -42,6 +42,8 @@ void Apply(Options& options, std::string_view name, std::string_view value) {
         options.assets = value;
     } else if (name == "--shots") {
         options.shots = value;
+    } else if (name == "--rolls") {
+        options.rolls = value;
     } else if (name == "--size") {
         options.size = SizeFrom(value);
     } else if (name == "--fps") {
@@ -61,6 +63,7 @@ Plays the game through touches, and prints one JSON line after each attempt at a
   --player NAME    good, idle or monkey (good)
   --assets DIR     the game's data (the shipped assets)
   --shots DIR      saves a picture of each room kind, popup, banner and so on as it first meets them
+  --rolls FILE     adds a line of JSON to it as each upgrade roll stops: the coins in hand and the cards' prices
   --size WxH       of the screen (540x960)
   --fps N          frames in a second of play (60)
 Ends with status 0; 1 when it got stuck or an error was logged; 2 for bad data.

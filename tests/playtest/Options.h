@@ -24,6 +24,8 @@ struct Options {
     std::filesystem::path assets;
     /// Empty for none.
     std::filesystem::path shots;
+    /// Empty for none.
+    std::filesystem::path rolls;
 };
 
 }  // namespace Playtest

@@ -4,11 +4,14 @@
 #include "tests/playtest/players/Player.h"
 #include "tests/playtest/watchers/AttemptRecord.h"
 #include "tests/playtest/watchers/Ledger.h"
+#include "tests/playtest/watchers/RollWatch.h"
 #include "tests/playtest/watchers/StuckWatch.h"
 
 namespace Playtest {
 
-Playthrough::Playthrough(const Options& options) : _options(options), _session(options), _random(~options.seed) {}
+Playthrough::Playthrough(const Options& options) : _options(options), _session(options), _random(~options.seed) {
+    if (!options.rolls.empty()) _rolls.open(options.rolls, std::ios::app);
+}
 
 bool Playthrough::Play() {
     for (int number = 1; number <= _options.attempts; ++number) {
@@ -36,10 +39,12 @@ bool Playthrough::PlayAttempt(int number) {
     AttemptRecord record(scene, number);
     Ledger ledger(scene);
     StuckWatch watch(scene);
+    RollWatch rolls(scene, number, _rolls);
 
     for (; !scene.IsGone(); _session.Frame()) {
         record.Update();
         ledger.Update();
+        rolls.Update();
         _photographer.Update(scene);
         if (watch.IsStuck()) {
             fmt::print(stderr, "Stuck while {}.\n{}", player->Intent(), watch.Describe());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fstream>
+
 #include "tests/playtest/Session.h"
 #include "tests/playtest/watchers/Photographer.h"
 
@@ -22,6 +24,8 @@ private:
     Photographer _photographer{_session};
     /// The player's own, so that its choices draw nothing from the game's source.
     RandomSource _random;
+    /// Closed unless rolls are asked for.
+    std::ofstream _rolls;
 };
 
 }  // namespace Playtest
