@@ -1,80 +1,58 @@
-// One whole frame of a battle on the shipped scene, without the drawing. The budget is 0.5 ms with 30 enemies and
-// 4 ms with 300.
+// One whole frame of a battle on the shipped scene: without the drawing, the budget is 0.5 ms with 30 enemies and
+// 4 ms with 300; with the drawing, 16.7 ms and 150 draw calls with 30.
 
 #include <benchmark/benchmark.h>
 
-#include "engine/device/Folders.h"
-#include "engine/input/Input.h"
-#include "engine/scene/Scenes.h"
-#include "framework/loading/SceneChanger.h"
-#include "game/character/HealthModule.h"
-#include "game/character/PlayerView.h"
-#include "game/enemies/Enemy.h"
-#include "game/enemies/EnemySpawner.h"
-#include "game/weapons/Weapon.h"
-#include "game/weapons/WeaponModule.h"
-#include "tests/game/battle/Arena.h"
-#include "tests/support/TemporaryFolder.h"
+#include "bench/Battle.h"
+#include "engine/render/Gl.h"
+#include "engine/render/Renderer.h"
 
 namespace {
 
-using namespace GameCore;
+using namespace Bench;
 
-constexpr std::uint64_t Seed = 1;
-constexpr int WarmUpFrames = 900;
-constexpr int FramesPerSide = 60;
-/// Nobody dies, so that the crowd keeps its size.
-constexpr float EndlessHealth = 1e6f;
+constexpr Vec2Int PhoneScreen{540, 960};
 
-template <class T>
-Ref<T> Resolve() {
-    return Run::Get<Scenes>().SceneContainer()->Resolve<T>();
-}
-
-/// Mostly the swarm, with a few of every other common kind.
-std::string CrowdOf(int enemies) {
-    const int tenth = enemies / 10;
-    return Testing::Wave(
-        {{"slime", enemies - 5 * tenth}, {"imp", 2 * tenth}, {"cinderling", 2 * tenth}, {"brute", tenth}});
-}
-
-void Boot() {
-    Run::Get<Assets>().CheckAll();
-    Run::Get<Scenes>().LoadNow("BootScene");
-    while (SceneChanger::instance().onLoaderHiden.dispatchCount() == 0) Run::Current().Frame(Time::Step);
-}
-
-/// The hero runs round a square, so that the crowd never settles.
-void PlayFrame() {
-    constexpr Key Sides[] = {Key::Up, Key::Right, Key::Down, Key::Left};
-    const Key held = Sides[Time::FrameCount() / FramesPerSide % std::ssize(Sides)];
-    for (const Key key : Sides) Run::Get<Input>().SetKey(key, key == held);
-    Run::Current().Frame(Time::Step);
+void Report(benchmark::State& state, const Battle& battle) {
+    state.counters["shots"] = battle.Shots();
+    state.counters["chasing"] = battle.ChasingShare();
+    if (const std::string fault = battle.Fault(); !fault.empty()) state.SkipWithError(fault.c_str());
 }
 
 void BattleFrame(benchmark::State& state) {
-    const int enemies = static_cast<int>(state.range(0));
-    const Testing::TemporaryFolder saves;
-    const Run run({ShippedAssetsFolder(), saves.Path(), Seed, "Settings/ProjectContext"});
-    Testing::UseArena(CrowdOf(enemies));
-    Boot();
+    Battle battle(static_cast<int>(state.range(0)));
+    battle.StartWatching();
+    for (auto _ : state) battle.PlayFrame();
+    Report(state, battle);
+}
 
-    const Ref<PlayerView> hero = Resolve<PlayerView>();
-    const Ref<EnemySpawner> spawner = Resolve<EnemySpawner>();
-    hero->healthModule()->SetHealthMaxAndCurrent(EndlessHealth);
-    spawner->spawned.On(hero.Get(),
-                        [](Ref<Enemy> enemy) { enemy->healthModule()->SetHealthMaxAndCurrent(EndlessHealth); });
-    for (int frame = 0; frame < WarmUpFrames; ++frame) PlayFrame();
-
-    const TheSignal<>& shot = hero->weaponModule()->currentWeapon()->shot;
-    for (auto _ : state) PlayFrame();
-
-    const bool wasAFight = std::ssize(spawner->spawnedEnemy()) == enemies && shot.dispatchCount() > 0 &&
-                           !hero->healthModule()->isDead() && Log::ErrorCount() == 0;
-    if (!wasAFight) state.SkipWithError("the battle did not go on as it should");
+/// Drawn at full resolution into a window that nobody sees, and waited for.
+void DrawnFrame(benchmark::State& state) {
+    Battle battle(static_cast<int>(state.range(0)));
+    const Window window(PhoneScreen);
+    Renderer renderer(window);
+    state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    double drawCalls = 0;
+    int mostDrawCalls = 0;
+    bool fullScale = true;
+    battle.StartWatching();
+    for (auto _ : state) {
+        battle.PlayFrame();
+        fullScale = fullScale && Run::Current().display.renderScale == 1;
+        renderer.Draw();
+        window.Present();
+        renderer.Finish();
+        drawCalls += renderer.DrawCalls();
+        mostDrawCalls = std::max(mostDrawCalls, renderer.DrawCalls());
+    }
+    state.counters["draw_calls"] = drawCalls / static_cast<double>(state.iterations());
+    state.counters["most_draw_calls"] = mostDrawCalls;
+    Report(state, battle);
+    if (!fullScale) state.SkipWithError("the game lowered its render scale");
 }
 
 // Half a minute of play: the same frames in every run.
 BENCHMARK(BattleFrame)->Arg(30)->Arg(300)->Iterations(1800)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawnFrame)->Arg(30)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -45,7 +45,7 @@ std::vector<Key> Repeated(const std::vector<Key>& keys, float length) {
 Track::Track(std::string partName, PartProperty partProperty, Keys<Vec3> given, Interpolation interpolation,
              std::optional<float> loopLength)
     : part(std::move(partName)), property(partProperty) {
-    const std::vector<Key> keys = loopLength ? Repeated(given.list, *loopLength) : given.list;
+    const std::vector<Key> keys = loopLength ? Repeated(given.list, *loopLength) : std::move(given.list);
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const bool isLast = i + 1 == keys.size();
         if (!isLast && keys[i + 1].at <= 0) continue;

@@ -13,7 +13,7 @@ enum class Interpolation { Smooth, Linear, Stepped };
 class Track {
 public:
     /// With a loop length, the last key leads on to the first.
-    Track(std::string partName, PartProperty partProperty, Keys<Vec3> keys, Interpolation interpolation,
+    Track(std::string partName, PartProperty partProperty, Keys<Vec3> given, Interpolation interpolation,
           std::optional<float> loopLength);
 
     Vec3 Sample(float time) const;

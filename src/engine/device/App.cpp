@@ -39,6 +39,7 @@ private:
     Controls _controls{_window};
     Clock::time_point _lastFrame;
     Clock::time_point _nextFrame;
+    bool _shownAny = false;
     bool _paused = false;
     bool _quitting = false;
 };
@@ -85,6 +86,8 @@ void App::Frame() {
     run.Frame(std::chrono::duration<float>(now - std::exchange(_lastFrame, now)).count());
     _renderer.Draw();
     _window.Present();
+    // Marks the moment for whoever times the launch.
+    if (!std::exchange(_shownAny, true)) Log::Info("The first picture is shown.");
     KeepScreenAwake(run.display.neverSleep);
     WaitForNextFrame();
 }

@@ -51,8 +51,6 @@ public:
     explicit GridGraph(const GridGraphSettings& settings = {}) : GridGraphSettings(settings) {}
 
     void SetDimensions(int width, int depth, float nodeSize);
-    int Width() const { return _width; }
-    int Depth() const { return _depth; }
     float NodeSize() const { return _nodeSize; }
     /// False outside the grid and before the first scan.
     bool IsWalkable(const Vec3& position) const;

@@ -88,7 +88,6 @@ public:
     void Describe(Fields& fields) override;
 
     float Radius() const { return _radius; }
-    float Height() const { return _height; }
     void SetRadius(float radius);
     void SetHeight(float height);
 

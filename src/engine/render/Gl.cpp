@@ -132,12 +132,6 @@ void Texture::Update(Vec2Int corner, Vec2Int size, const void* pixels) const {
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, _format, GL_UNSIGNED_BYTE, pixels);
 }
 
-void Texture::MakeMipmaps() const {
-    Bind();
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-}
-
 Target::Target(Vec2Int size)
     : _picture(size),
       _depth(Generated<glGenRenderbuffers, glDeleteRenderbuffers>()),

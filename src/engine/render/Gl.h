@@ -99,8 +99,6 @@ public:
 
     void Bind(int unit = 0) const;
     void Update(Vec2Int corner, Vec2Int size, const void* pixels) const;
-    /// For a picture that is drawn much smaller than it is; call again after an Update.
-    void MakeMipmaps() const;
     Vec2Int Size() const { return _size; }
 
 private:

@@ -35,10 +35,6 @@ void RoutineHandle::Resume() const {
     if (_routine && _routine->IsDue(Wait::Kind::Parked)) _routine->Resume();
 }
 
-Ref<Object> RoutineHandle::AsOwner() const {
-    return _routine;
-}
-
 void Wait::await_suspend(Routine::Frame frame) const {
     frame.promise().running->Suspend(frame, *this);
 }

@@ -64,8 +64,6 @@ public:
     /// For awaiters of other things: leaves the routine waiting until Resume is called on the result.
     static RoutineHandle Park(Routine::Frame frame);
     void Resume() const;
-    /// The owner to name in a handler that will resume this routine.
-    Ref<Object> AsOwner() const;
 
 private:
     Ref<RunningRoutine> _routine;

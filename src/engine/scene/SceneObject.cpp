@@ -92,10 +92,6 @@ std::vector<Ref<SceneObject>> SceneObject::Children() const {
     return children;
 }
 
-int SceneObject::SiblingIndex() const {
-    return static_cast<int>(PlaceOf(this, Siblings()) - Siblings().begin());
-}
-
 void SceneObject::SetSiblingIndex(int index) {
     auto& siblings = Siblings();
     std::unique_ptr<SceneObject> self = Detach();

@@ -45,7 +45,6 @@ public:
     /// A copy of the list, which is safe to walk while children come and go.
     std::vector<Ref<SceneObject>> Children() const;
     std::span<const std::unique_ptr<SceneObject>> OwnedChildren() const { return _children; }
-    int SiblingIndex() const;
     /// An index past the end makes it the last child.
     void SetSiblingIndex(int index);
     void SetAsLastSibling();

@@ -199,7 +199,7 @@ Tween Tween::Value(Ref<Object> owner, float from, float to, float seconds, std::
 }
 
 Tween Tween::IntValue(Ref<Object> owner, int from, int to, float seconds, std::function<void(int)> set) {
-    const auto begin = [=](bool relative) -> Apply {
+    const auto begin = [=, set = std::move(set)](bool relative) -> Apply {
         const double distance = relative ? to : static_cast<double>(to) - from;
         return [=](float amount) { set(RoundToInt(from + distance * amount)); };
     };

@@ -23,6 +23,7 @@ void Upgrade::Check(const Checker& check) {
 std::vector<float> Upgrade::DebugValues() const {
     constexpr int LevelsShown = 50;
     std::vector<float> values;
+    values.reserve(LevelsShown);
     for (int level = 0; level < LevelsShown; ++level) values.push_back(GetValue(level));
     return values;
 }

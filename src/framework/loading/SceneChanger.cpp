@@ -62,6 +62,8 @@ void SceneChanger::AddScene(Ref<SceneItem> sceneItem) {
 
 void SceneChanger::OnScreenHiden() {
     _loaderShown = false;
+    // Marks the end of the launch for whoever times it.
+    if (onLoaderHiden.dispatchCount() == 0) Log::Info("The game is ready to play.");
     onLoaderHiden.Dispatch();
 }
 

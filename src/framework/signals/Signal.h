@@ -29,9 +29,9 @@ public:
 
     /// With `single`, a handler that is subscribed already keeps its subscription and gets no second one.
     SignalHandle On(const HandlerType& handler, bool single = false) {
-        if (const SignalHandle existing = single ? Get(handler) : nullptr) return existing;
+        if (SignalHandle existing = single ? Get(handler) : nullptr) return existing;
         if (!_callbacks) _callbacks = std::make_shared<CallbackList>();
-        const auto callback = std::make_shared<TypedCallback>(_callbacks, handler);
+        auto callback = std::make_shared<TypedCallback>(_callbacks, handler);
         callback->On();
         return callback;
     }
@@ -42,7 +42,7 @@ public:
 
     /// Removes every subscription of the handler and returns the first, if any.
     SignalHandle Off(const HandlerType& handler) {
-        const SignalHandle first = Get(handler);
+        SignalHandle first = Get(handler);
         if (first) _callbacks->RemoveIf([&](const Callback& callback) { return HandlerOf(callback) == handler; });
         return first;
     }

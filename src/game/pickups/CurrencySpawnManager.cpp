@@ -33,6 +33,8 @@ void PickupThrower::Throw(Ref<CurrencyPlayerInteractor> item, Vec3 pos, float ju
     const float forward = Random::Range(-jumpRange, jumpRange);
     const float right = Random::Range(-jumpRange, jumpRange);
     JumpEffectProduct(item, pos, {right, 0, forward}, jumpPower, autoMagnet);
+    // What falls after the level's end, when nobody can pick it up, pays by itself once its thrower has set its amount.
+    if (levelManager->isCompleted()) Tween::DelayedCall(this, 0, [item] { item->OnInteract(); }).Unscaled();
 }
 
 void PickupThrower::JumpEffectProduct(Ref<CurrencyPlayerInteractor> item, Vec3 pos, Vec3 direction, float jumpPower,

@@ -91,6 +91,10 @@ TEST_F(PickupsTest, NothingIsLostWhenTheLevelEndsHoweverFastItIsClaimed) {
     dropped += DropStreamOfCoins();
     Hero()->healthModule()->Die();
     ASSERT_TRUE(RunUntil([] { return The<LevelManager>()->isCompleted(); }));
+    // A coin may still fall once the level has ended.
+    DropCoin(9);
+    dropped += 9;
+    Frames(1);
     The<FailLevelPopUp>()->OnClickClaim();
     AwaitLoadedScene();
     EXPECT_EQ(Coins(), dropped);

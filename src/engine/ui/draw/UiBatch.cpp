@@ -106,7 +106,10 @@ std::optional<Vec2Int> UiBatch::FindRoom(Vec2Int size) {
 void UiBatch::StartAtlas() {
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-    _atlas.emplace(Vec2Int(std::min(Canvas::ScreenScale() > LargeScreenScale ? LargeAtlas : SmallAtlas, largest)));
+    const Vec2Int size(std::min(Canvas::ScreenScale() > LargeScreenScale ? LargeAtlas : SmallAtlas, largest));
+    // The old pictures are drawn over in place: a new texture would live beside the old one until the driver has
+    // drawn what still uses it.
+    if (!_atlas || _atlas->Size() != size) _atlas.emplace(size);
     _shelves.clear();
     _places.clear();
 }
