@@ -37,33 +37,25 @@ void RoomClearedInfoView::SetReward(int scAmount, int hcAmount) {
 
 void RoomClearedInfoView::Show() {
     // Owed from now on, so that a scene that goes before the icons set off still pays.
-    _coinsInFlight += _scReward;
-    _gemsInFlight += _hcReward;
+    _coinsInFlight.Owe(_scReward);
+    _gemsInFlight.Owe(_hcReward);
     _banner.Show(this).Append(PopIn(_banner.view)).AppendCallback([this] { Pay(); });
 }
 
 void RoomClearedInfoView::Pay() {
     softCurrencyFlyInAnimation->Earn(_scReward, IconOf(*_scRewardPanel),
-                                     {this,
-                                      [this](int share) {
-                                          _coinsInFlight -= share;
-                                          softCurrencyModel->Earn(share, true);
-                                      }},
+                                     {this, [this](int share) { _coinsInFlight.Land(*softCurrencyModel, share); }},
                                      {this, &RoomClearedInfoView::Hide});
     hardCurrencyFlyInAnimation->Earn(_hcReward, IconOf(*_hcRewardPanel),
-                                     {this,
-                                      [this](int share) {
-                                          _gemsInFlight -= share;
-                                          hardCurrencyModel->Earn(share, true);
-                                      }},
+                                     {this, [this](int share) { _gemsInFlight.Land(*hardCurrencyModel, share); }},
                                      {this, [] {}});
 }
 
 void RoomClearedInfoView::OnDestroy() {
     InjectableMono::OnDestroy();
     // The scene may go, with the level's end, before the coins have landed.
-    if (_coinsInFlight > 0) softCurrencyModel->Earn(static_cast<float>(_coinsInFlight), false);
-    if (_gemsInFlight > 0) hardCurrencyModel->Earn(static_cast<float>(_gemsInFlight), false);
+    _coinsInFlight.PayRest(*softCurrencyModel);
+    _gemsInFlight.PayRest(*hardCurrencyModel);
 }
 
 void RoomClearedInfoView::Hide() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/wallet/CurrencyInFlight.h"
 #include "game/banners/Banners.h"
 
 namespace Vormex {
@@ -21,8 +22,8 @@ public:
     void SetReward(int scAmount, int hcAmount);
     void Show();
     /// Coins and gems in the air; they are paid when the scene goes first.
-    int coinsInFlight() const { return _coinsInFlight; }
-    int gemsInFlight() const { return _gemsInFlight; }
+    int coinsInFlight() const { return _coinsInFlight.owed(); }
+    int gemsInFlight() const { return _gemsInFlight.owed(); }
 
     TheSignal<> onHide;
 
@@ -43,8 +44,8 @@ private:
     Injected<HardCurrencyModel> hardCurrencyModel{this};
     int _scReward = 0;
     int _hcReward = 0;
-    int _coinsInFlight = 0;
-    int _gemsInFlight = 0;
+    CurrencyInFlight _coinsInFlight;
+    CurrencyInFlight _gemsInFlight;
 };
 
 }  // namespace GameCore

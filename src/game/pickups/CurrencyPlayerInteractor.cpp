@@ -53,10 +53,9 @@ void CurrencyPlayerInteractor::OnInteract() {
 
     // The amount is taken along: this pickup may be out again with another before the icon has landed.
     const auto point = collectCurrencyPoints->GetPoint(GetObject()->Position());
-    _amountInFlight += _amount;
+    _inFlight.Owe(_amount);
     const auto credit = [this, point, amount = _amount] {
-        _amountInFlight -= amount;
-        currencyModel()->Earn(amount, true);
+        _inFlight.Land(*currencyModel(), amount);
         collectCurrencyPoints->ReturnPoint(point);
     };
     currencyFlyInAnimation()->Earn(1, point, {this, [] {}}, {this, credit},
@@ -72,7 +71,7 @@ void CurrencyPlayerInteractor::Disappear() {
 }
 
 void CurrencyPlayerInteractor::OnDestroy() {
-    if (_amountInFlight > 0) currencyModel()->Earn(_amountInFlight, false);
+    _inFlight.PayRest(*currencyModel());
 }
 
 }  // namespace GameCore

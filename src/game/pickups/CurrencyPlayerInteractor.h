@@ -3,6 +3,7 @@
 #include "engine/tween/Tween.h"
 #include "framework/pools/Pool.h"
 #include "framework/wallet/CurrencyFlyInAnimation.h"
+#include "framework/wallet/CurrencyInFlight.h"
 #include "framework/wallet/CurrencyModel.h"
 #include "game/pickups/IMagnetable.h"
 
@@ -32,7 +33,7 @@ public:
     void OnInteract();
     void Disappear();
     /// What its icon carries that has not landed yet; it is paid when the scene goes first.
-    int amountInFlight() const { return _amountInFlight; }
+    int amountInFlight() const { return _inFlight.owed(); }
 
 protected:
     virtual Ref<CurrencyModel> currencyModel() const = 0;
@@ -53,7 +54,7 @@ private:
     Tween _moveTween;
     Tween _rotateTween;
     int _amount = 0;
-    int _amountInFlight = 0;
+    CurrencyInFlight _inFlight;
 };
 
 /// A coin.

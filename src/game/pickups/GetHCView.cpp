@@ -21,11 +21,8 @@ void GetHCView::OnPlayerEnter() {
 
 void GetHCView::CollectReward() {
     const auto point = collectCurrencyPoints->GetPoint(GetObject()->Position());
-    _amountInFlight += _amount;
-    const auto credit = [this](int share) {
-        _amountInFlight -= share;
-        hardCurrencyModel->Earn(share, true);
-    };
+    _inFlight.Owe(_amount);
+    const auto credit = [this](int share) { _inFlight.Land(*hardCurrencyModel, share); };
     const auto finish = [this, point] {
         _isCollected = true;
         onCollected.Dispatch();
@@ -42,7 +39,7 @@ void GetHCView::Hide() {
 
 void GetHCView::OnDestroy() {
     PlayerTriggerView::OnDestroy();
-    if (_amountInFlight > 0) hardCurrencyModel->Earn(_amountInFlight, false);
+    _inFlight.PayRest(*hardCurrencyModel);
 }
 
 }  // namespace GameCore

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/wallet/CurrencyInFlight.h"
 #include "game/character/PlayerTriggerView.h"
 
 namespace Vormex {
@@ -20,7 +21,7 @@ public:
     void CollectReward();
     void Hide();
     /// Gems in the air; they are paid when the scene goes first.
-    int amountInFlight() const { return _amountInFlight; }
+    int amountInFlight() const { return _inFlight.owed(); }
 
     TheSignal<> onCollected;
 
@@ -31,7 +32,7 @@ protected:
 
 private:
     int _amount = 0;
-    int _amountInFlight = 0;
+    CurrencyInFlight _inFlight;
     Injected<HardCurrencyFlyInAnimation> hardCurrencyFlyInAnimation{this};
     Injected<HardCurrencyModel> hardCurrencyModel{this};
     Injected<CollectCurrencyPoints> collectCurrencyPoints{this};
