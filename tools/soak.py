@@ -3,7 +3,7 @@
 
     soak.py monkey    --playtest P [--count N] [--jobs J]   N attempts by the monkey over many seeds and frame rates
     soak.py kills     --playtest P [--count N]              N SIGKILLs at random moments, each followed by a restart
-    soak.py mutations --playtest P [--count N] [--jobs J]   N random changes to the data files
+    soak.py mutations --playtest P [--count N] [--jobs J]   N random changes to the data files or to played saves
 
 Each prints one line per failure and closes with "N passed, N failed"; its status is 1 when anything failed.
 """
@@ -134,6 +134,7 @@ def kills(options):
 
 NUMBER = re.compile(r"(?<![\w.])-?\d+(\.\d+)?(?![\w.])")
 DATA_FAULT = re.compile(r"^\S*assets/\S+\.\w+:\d+: ", re.MULTILINE)
+SAVE_SHARE = 0.3
 ODD_VALUES = ["0", "-1", "1e9", "-1e9", "0.0001", "nan", "x", "[]", "{}", "''", "none", "true"]
 
 
@@ -172,12 +173,64 @@ def mutate(text, chance):
     return text[:at] + chance.choice(["{", "]", ":", "\"", "\t", "\x00", "é"]) + text[at:], f"a stray character at {at}"
 
 
+# Each lies outside what any saved number can hold in play.
+SAVE_ODD_VALUES = [10**9, -10**9, 2147483647, -2147483648, 3.4e38, -3.4e38]
+SAVE_EXTRA_KEYS = 40000
+
+
+def mutate_save(text, chance):
+    """One damage of the kind a hand edit makes to a save file: an impossible value, a key given twice, or a file grown
+    far larger than the game writes. Each is reported as damage and leaves the rest of the saves as they were."""
+    contents = json.loads(text)
+    numbers = [key for key, entry in contents.items()
+               if isinstance(entry["value"], (int, float)) and not isinstance(entry["value"], bool)]
+    kind = chance.choice(["value", "value", "twice", "large"] if numbers else ["twice", "large"])
+    if kind == "value":
+        key, value = chance.choice(numbers), chance.choice(SAVE_ODD_VALUES)
+        contents[key]["value"] = value
+        return json.dumps(contents), key, f"{key} -> {value}"
+    if kind == "twice":
+        key = chance.choice(sorted(contents))
+        return text[:text.rindex("}")] + f", {json.dumps(key)}: {json.dumps(contents[key])}}}", key, f"{key} twice"
+    contents.update({f"extra{n}": {"type": "int", "value": 0} for n in range(SAVE_EXTRA_KEYS)})
+    return json.dumps(contents), None, "grown far too large"
+
+
+def save_trial(options, played, number, chance):
+    """Damages one save file of a played game, then plays on from there."""
+    with tempfile.TemporaryDirectory() as folder:
+        saves = Path(folder) / "saves"
+        shutil.copytree(played, saves)
+        chosen = chance.choice(sorted(path.relative_to(saves) for path in saves.rglob("*.save")))
+        changed, key, how = mutate_save((saves / chosen).read_text(), chance)
+        known = progress(saves)
+        (saves / chosen).write_text(changed)
+        status, out, err = run_playtest(options.playtest, saves, number, 1, timeout=300)
+        lost = went_back({name: value for name, value in known.items() if name not in (key, f"talent {key}")},
+                         progress(saves) if status is not None else known)
+    where = f"saves {chosen} ({how})"
+    if status != 0:
+        return status, f"{where}: {describe_status(status)}: {last_lines(err)}"
+    if lost:
+        return status, f"{where}: progress went back: {', '.join(lost)}"
+    # A level's own file is read only as that level is played.
+    if chosen.name != "LevelDefault.save" and f"Save file {chosen}" not in err:
+        return status, f"{where}: played on without a word about the damage"
+    return status, None
+
+
 def mutations(options):
     shipped = Path(options.playtest).resolve().parent / "assets"
     files = sorted(path.relative_to(shipped) for path in shipped.rglob("*.yaml"))
+    played = Path(tempfile.mkdtemp())
+    if run_playtest(options.playtest, played, options.seed, 1)[0] != 0:
+        print("the shipped game did not play an attempt for the saves to damage")
+        return 1
 
     def trial(number):
         chance = random.Random(options.seed * 100003 + number)
+        if chance.random() < SAVE_SHARE:
+            return save_trial(options, played, number, chance)
         chosen = chance.choice(files)
         with tempfile.TemporaryDirectory() as folder:
             assets = Path(folder) / "assets"
@@ -199,6 +252,7 @@ def mutations(options):
         return status, None
 
     outcomes = map_jobs(trial, range(1, options.count + 1), options.jobs)
+    shutil.rmtree(played)
     print("played: {}, played with an error logged: {}, refused at start: {}".format(
         *(sum(1 for outcome in outcomes if outcome[0] == status) for status in (0, 1, 2))))
     return report([failure for _, failure in outcomes], options.count)

@@ -10,8 +10,8 @@ constexpr const char* File = "Preferences.save";
 
 }  // namespace
 
-int GetInt(const std::string& key, int fallback) {
-    return Run::Get<SaveFiles>().Load(key, File, fallback);
+int GetInt(const std::string& key, int fallback, SaveRange range) {
+    return Run::Get<SaveFiles>().Load(key, File, fallback, range);
 }
 
 void SetInt(const std::string& key, int value) {

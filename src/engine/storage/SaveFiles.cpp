@@ -13,7 +13,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr int DeepestNesting = 32;
+constexpr std::size_t DeepestNesting = 32;
+/// Far more than the game ever writes to one file. Anything bigger is damage, read no further.
+constexpr std::size_t LargestFile = 1 << 20;
 constexpr int Indent = 2;
 
 constinit SaveFiles::TypeAliases typeAliases;
@@ -22,17 +24,77 @@ bool IsEntry(const Json& entry) {
     return entry.contains("value") && entry.contains("type") && entry["type"].is_string();
 }
 
-/// Nothing unless the text is a whole file of {"key": {"type": ..., "value": ...}}.
-std::optional<Json> Parse(const std::optional<std::string>& text) {
-    if (!text) return std::nullopt;
-    bool tooDeep = false;
-    const auto keepsShallow = [&](int depth, Json::parse_event_t, Json&) {
-        return !(tooDeep |= depth > DeepestNesting);
-    };
-    Json contents = Json::parse(*text, keepsShallow, false);
-    if (tooDeep || !contents.is_object() || !std::all_of(contents.begin(), contents.end(), IsEntry))
-        return std::nullopt;
-    return contents;
+/// Builds a file's contents as the reader goes, in time linear in the text. It stops at a key given twice in one
+/// object, which would otherwise leave the last one to win unseen, and at nesting deeper than any file of ours.
+class ContentsBuilder {
+public:
+    bool null() { return Put(nullptr); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(Json::number_integer_t value) { return Put(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Put(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t&) { return Put(value); }
+    bool string(Json::string_t& value) { return Put(std::move(value)); }
+    bool binary(Json::binary_t&) { return false; }
+    bool start_object(std::size_t) { return Open(Json::object()); }
+    bool start_array(std::size_t) { return Open(Json::array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const Json::exception&) { return false; }
+
+    bool key(Json::string_t& key) {
+        if (_open.back()->contains(key)) {
+            fault = fmt::format("garbled: it gives \"{}\" twice", key);
+            return false;
+        }
+        _key = std::move(key);
+        return true;
+    }
+
+    Json contents;
+    std::string fault = "cut short or garbled";
+
+private:
+    Json& Place(Json value) {
+        if (_open.empty()) return contents = std::move(value);
+        Json& parent = *_open.back();
+        if (!parent.is_array()) return parent[std::move(_key)] = std::move(value);
+        // The parent grows only while none of its items is open, so the pointers held stay good.
+        parent.push_back(std::move(value));
+        return parent.back();
+    }
+    bool Put(Json value) {
+        Place(std::move(value));
+        return true;
+    }
+    bool Open(Json container) {
+        _open.push_back(&Place(std::move(container)));
+        return _open.size() <= DeepestNesting;
+    }
+    bool Close() {
+        _open.pop_back();
+        return true;
+    }
+
+    std::vector<Json*> _open;
+    std::string _key;
+};
+
+/// A whole file of {"key": {"type": ..., "value": ...}}, or what is wrong with the text.
+struct Reading {
+    std::optional<Json> contents;
+    std::string fault;
+};
+
+Reading Parse(const std::optional<std::string>& text) {
+    if (!text) return {std::nullopt, "missing"};
+    if (text->empty()) return {std::nullopt, "empty or unreadable"};
+    if (text->size() > LargestFile) return {std::nullopt, "far larger than any save file"};
+    ContentsBuilder builder;
+    if (!Json::sax_parse(*text, &builder) || !builder.contents.is_object() ||
+        !std::all_of(builder.contents.begin(), builder.contents.end(), IsEntry)) {
+        return {std::nullopt, builder.fault};
+    }
+    return {std::move(builder.contents), ""};
 }
 
 std::string TextOf(const Json& contents) {
@@ -40,7 +102,7 @@ std::string TextOf(const Json& contents) {
 }
 
 Json PreviousVersion(const std::string& file) {
-    return Parse(Run::Get<SaveDisk>().Read(file, SaveDisk::Version::Previous)).value_or(Json::object());
+    return Parse(Run::Get<SaveDisk>().Read(file, SaveDisk::Version::Previous)).contents.value_or(Json::object());
 }
 
 /// Returns what is wrong with the entry, if anything.
@@ -51,7 +113,7 @@ std::optional<std::string> ReadEntry(Json& entry, const SaveVariable& variable) 
         return fmt::format("expected {}, found {}", variable.typeName, storedType);
     }
     try {
-        variable.transfer(SaveNode(entry["value"], SaveNode::Direction::Read), variable.address);
+        variable.transfer(SaveNode(entry["value"], SaveNode::Direction::Read), variable);
     } catch (const std::runtime_error& error) {
         return error.what();
     }
@@ -61,7 +123,7 @@ std::optional<std::string> ReadEntry(Json& entry, const SaveVariable& variable) 
 Json EntryOf(const SaveVariable& variable) {
     const auto alias = typeAliases.nameOf ? typeAliases.nameOf(variable.type) : std::nullopt;
     Json entry{{"type", alias.value_or(variable.typeName)}};
-    variable.transfer(SaveNode(entry["value"], SaveNode::Direction::Write), variable.address);
+    variable.transfer(SaveNode(entry["value"], SaveNode::Direction::Write), variable);
     return entry;
 }
 
@@ -139,13 +201,13 @@ Json& SaveFiles::Contents(const std::string& file, Place place) {
 Json SaveFiles::ReadFromDisk(const std::string& file) {
     SaveDisk& disk = Run::Get<SaveDisk>();
     const std::optional<std::string> text = disk.Read(file);
-    if (std::optional<Json> contents = Parse(text)) return *std::move(contents);
+    Reading reading = Parse(text);
+    if (reading.contents) return *std::move(reading.contents);
 
     Json previous = PreviousVersion(file);
     if (!text && previous.empty()) return previous;
-    const std::string_view fault = !text ? "missing" : text->empty() ? "empty or unreadable" : "cut short or garbled";
     const std::string_view remedy = previous.empty() ? "there is no previous version" : "using its previous version";
-    Log::Warning(fmt::format("Save file {} is {}; {}.", file, fault, remedy));
+    Log::Warning(fmt::format("Save file {} is {}; {}.", file, reading.fault, remedy));
     disk.Repair(file, TextOf(previous));
     return previous;
 }

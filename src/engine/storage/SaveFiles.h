@@ -10,7 +10,8 @@
 namespace Engine {
 
 /// Typed values by key in the files of the save folder, reached by Run::Get<SaveFiles>(). An absent file or key reads
-/// as the fallback. Damage never reaches the caller: it is logged as a warning and the previous version is used.
+/// as the fallback. Damage never reaches the caller: it is logged as a warning and the previous version is used. A
+/// number outside the range that it is loaded with is damage too.
 class SaveFiles {
 public:
     static inline const std::string DefaultFile = "Default.save";
@@ -28,8 +29,8 @@ public:
 
     // Direct access: each read opens the file, each write stores it.
     template <class T>
-    T Load(const std::string& key, const std::string& file, T fallback) {
-        Load(key, file, SaveVariable::Of(fallback), Place::Disk);
+    T Load(const std::string& key, const std::string& file, T fallback, SaveRange range = {}) {
+        Load(key, file, SaveVariable::Of(fallback, range), Place::Disk);
         return fallback;
     }
     template <class T>
@@ -42,8 +43,8 @@ public:
     // Access to the file's one copy in memory, which reaches the disk through StoreCached only.
     void Cache(const std::string& file);
     template <class T>
-    T LoadCached(const std::string& key, const std::string& file, T fallback) {
-        Load(key, file, SaveVariable::Of(fallback), Place::Cache);
+    T LoadCached(const std::string& key, const std::string& file, T fallback, SaveRange range = {}) {
+        Load(key, file, SaveVariable::Of(fallback, range), Place::Cache);
         return fallback;
     }
     template <class T>

@@ -1,5 +1,7 @@
 #include "engine/storage/SaveNode.h"
 
+#include <fmt/format.h>
+
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -21,23 +23,32 @@ bool FitsIn(const nlohmann::json& number) {
 
 }  // namespace
 
+template <class Number>
+void SaveNode::ExpectWithin(SaveRange range, Number value) const {
+    // What the game writes is its own business; only what it reads back must make sense.
+    if (IsWriting() || range.Holds(value)) return;
+    throw std::runtime_error(fmt::format("expected {} to {}, found {}", range.lowest, range.highest, value));
+}
+
 void SaveNode::Transfer(bool& value) const {
     if (IsWriting()) _json = value;
     Expect(_json.is_boolean(), "true or false");
     _json.get_to(value);
 }
 
-void SaveNode::Transfer(int& value) const {
+void SaveNode::Transfer(int& value, SaveRange range) const {
     if (IsWriting()) _json = value;
     Expect(_json.is_number_integer() && FitsIn<int>(_json), "a whole number");
     _json.get_to(value);
+    ExpectWithin(range, value);
 }
 
-void SaveNode::Transfer(float& value) const {
+void SaveNode::Transfer(float& value, SaveRange range) const {
     // JSON has no infinity and no not-a-number; writing one would damage the file.
     if (IsWriting()) _json = std::isnan(value) ? 0 : Clamp(value, -LargestFloat, LargestFloat);
     Expect(_json.is_number() && FitsIn<float>(_json), "a number");
     _json.get_to(value);
+    ExpectWithin(range, value);
 }
 
 void SaveNode::Transfer(std::string& value) const {
@@ -46,10 +57,10 @@ void SaveNode::Transfer(std::string& value) const {
     _json.get_to(value);
 }
 
-void SaveNode::Transfer(Vec3& value) const {
-    Field("x", value.x);
-    Field("y", value.y);
-    Field("z", value.z);
+void SaveNode::Transfer(Vec3& value, SaveRange range) const {
+    Field("x", value.x, range);
+    Field("y", value.y, range);
+    Field("z", value.z, range);
 }
 
 SaveNode SaveNode::Member(const char* name) const {

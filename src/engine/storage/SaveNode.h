@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
@@ -9,9 +10,17 @@
 
 namespace Engine {
 
+/// The numbers a saved value can hold in play. One outside them is read as damage, like a value of the wrong type.
+struct SaveRange {
+    double lowest = -std::numeric_limits<double>::infinity();
+    double highest = std::numeric_limits<double>::infinity();
+
+    bool Holds(double value) const { return value >= lowest && value <= highest; }
+};
+
 /// One value of a save file while it is read or written. A saved value is a bool, int, float, text, Vec3, a list of
 /// those, or a record that names its fields once: `void Persist(SaveNode node) { node.Field("room", room); }`.
-/// Reading throws where the file holds something else.
+/// Reading throws where the file holds something else, or a number outside the range it is read with.
 class SaveNode {
 public:
     enum class Direction { Read, Write };
@@ -22,12 +31,17 @@ public:
     void Field(const char* name, T& value) const {
         Member(name).Transfer(value);
     }
+    template <class T>
+    void Field(const char* name, T& value, SaveRange range) const {
+        Member(name).Transfer(value, range);
+    }
 
     void Transfer(bool& value) const;
-    void Transfer(int& value) const;
-    void Transfer(float& value) const;
+    void Transfer(int& value, SaveRange range = {}) const;
+    void Transfer(float& value, SaveRange range = {}) const;
     void Transfer(std::string& value) const;
-    void Transfer(Vec3& value) const;
+    /// The range holds for each coordinate.
+    void Transfer(Vec3& value, SaveRange range = {}) const;
 
     template <class T>
     void Transfer(std::vector<T>& list) const {
@@ -42,6 +56,8 @@ public:
 
 private:
     bool IsWriting() const { return _direction == Direction::Write; }
+    template <class Number>
+    void ExpectWithin(SaveRange range, Number value) const;
     SaveNode Member(const char* name) const;
     SaveNode Item(std::size_t index) const;
     std::size_t ListLength(std::size_t whenWriting) const;
@@ -64,22 +80,28 @@ std::string SaveTypeName() {
     }
 }
 
-/// A variable of any type that can be saved, so that the save library itself need not be a template.
+/// A variable of any type that can be saved, so that the save library itself need not be a template. The range applies
+/// to a number only.
 struct SaveVariable {
     template <class T>
-    static SaveVariable Of(T& variable) {
-        return {TypeIdOf<T>, SaveTypeName<T>(), &variable, [](const SaveNode& node, void* address) {
+    static SaveVariable Of(T& variable, SaveRange range = {}) {
+        return {TypeIdOf<T>, SaveTypeName<T>(), &variable, range, [](const SaveNode& node, const SaveVariable& self) {
                     // Through a copy: a read that fails half-way leaves the variable as it was.
-                    T value = *static_cast<T*>(address);
-                    node.Transfer(value);
-                    *static_cast<T*>(address) = std::move(value);
+                    T value = *static_cast<T*>(self.address);
+                    if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float>) {
+                        node.Transfer(value, self.range);
+                    } else {
+                        node.Transfer(value);
+                    }
+                    *static_cast<T*>(self.address) = std::move(value);
                 }};
     }
 
     TypeId type;
     std::string typeName;
     void* address;
-    void (*transfer)(const SaveNode& node, void* address);
+    SaveRange range;
+    void (*transfer)(const SaveNode& node, const SaveVariable& self);
 };
 
 }  // namespace Engine

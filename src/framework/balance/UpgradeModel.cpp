@@ -9,7 +9,10 @@ void UpgradeModel::LevelUp() {
 }
 
 TheSaveProperty<int>& UpgradeModel::LevelProperty() const {
-    if (!_levelProperty) _levelProperty.emplace(_upgrade->id, SavePaths::crossLevelDefaultFile, 0);
+    if (!_levelProperty) {
+        _levelProperty.emplace(_upgrade->id, SavePaths::crossLevelDefaultFile, 0,
+                               SaveRange{0, static_cast<double>(maxLevel())});
+    }
     return *_levelProperty;
 }
 

@@ -8,25 +8,28 @@
 
 namespace Vormex {
 
-/// One persisted value, held by its owner: `TheSaveProperty<int> _draws{"DrawsCount", file, 0};`. The key is loaded at
-/// the first read, and every assignment stores the whole file at once.
+/// One persisted value, held by its owner: `TheSaveProperty<int> _draws{"DrawsCount", file, 0, {0, MostDraws}};`. The
+/// key is loaded at the first read, and every assignment stores the whole file at once. A number gives the range it
+/// can hold in play; one outside it that is read from the file is damage, and the previous value or the default is
+/// used.
 template <class T>
 class TheSaveProperty : public ISaveProperty {
 public:
     /// With an empty path the value lives in memory only.
-    TheSaveProperty(std::string key, std::string filePath, bool addToStorage, T defaultValue) {
+    TheSaveProperty(std::string key, std::string filePath, bool addToStorage, T defaultValue, SaveRange range = {}) {
         _entry->value = std::move(defaultValue);
+        _entry->range = range;
         if (filePath.empty()) return;
         _entry->key = std::move(key);
         _entry->file = std::move(filePath);
         Run::Get<SaveFiles>().Cache(_entry->file);
         if (addToStorage) SavesStorage::AddSave(_entry);
     }
-    TheSaveProperty(std::string key, std::string filePath, T defaultValue)
-        : TheSaveProperty(std::move(key), std::move(filePath), true, std::move(defaultValue)) {}
+    TheSaveProperty(std::string key, std::string filePath, T defaultValue, SaveRange range = {})
+        : TheSaveProperty(std::move(key), std::move(filePath), true, std::move(defaultValue), range) {}
     /// In the save library's default file.
-    TheSaveProperty(std::string key, T defaultValue)
-        : TheSaveProperty(std::move(key), SaveFiles::DefaultFile, true, std::move(defaultValue)) {}
+    TheSaveProperty(std::string key, T defaultValue, SaveRange range = {})
+        : TheSaveProperty(std::move(key), SaveFiles::DefaultFile, true, std::move(defaultValue), range) {}
 
     const std::string& key() const { return _entry->key; }
     const std::string& filePath() const { return _entry->file; }
@@ -73,7 +76,7 @@ public:
 private:
     struct Entry : SavedEntry {
         T& Loaded() {
-            if (!isUsed && !file.empty()) value = Run::Get<SaveFiles>().LoadCached(key, file, value);
+            if (!isUsed && !file.empty()) value = Run::Get<SaveFiles>().LoadCached(key, file, value, range);
             isUsed = true;
             return value;
         }
@@ -83,6 +86,7 @@ private:
 
         /// The default, until it is loaded.
         T value{};
+        SaveRange range;
     };
 
     std::shared_ptr<Entry> _entry = std::make_shared<Entry>();

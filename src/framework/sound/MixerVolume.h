@@ -28,9 +28,10 @@ private:
     void Set(TheSaveProperty<float>& volume, float sliderValue);
     void Apply(const TheSaveProperty<float>& volume) const;
 
-    // Each is saved under the name of its mixer parameter.
-    TheSaveProperty<float> _soundVolumeProperty{SoundParameter::soundVolume, 0};
-    TheSaveProperty<float> _musicVolumeProperty{SoundParameter::musicVolume, 0};
+    // Each is saved under the name of its mixer parameter, in the decibels that a slider can give.
+    static constexpr SaveRange Decibels{AudioMixer::Silence, 0};
+    TheSaveProperty<float> _soundVolumeProperty{SoundParameter::soundVolume, 0, Decibels};
+    TheSaveProperty<float> _musicVolumeProperty{SoundParameter::musicVolume, 0, Decibels};
 };
 
 }  // namespace Vormex

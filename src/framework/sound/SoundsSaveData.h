@@ -7,8 +7,9 @@ namespace Vormex {
 /// Two slider values, from 0 to 1.
 struct SoundSettings {
     void Persist(SaveNode node) {
-        node.Field("musicVolume", musicVolume);
-        node.Field("soundsVolume", soundsVolume);
+        constexpr SaveRange SliderRange{0, 1};
+        node.Field("musicVolume", musicVolume, SliderRange);
+        node.Field("soundsVolume", soundsVolume, SliderRange);
     }
 
     float musicVolume = 0.5f;

@@ -13,7 +13,7 @@ float CurrencyModel::amount() const {
 }
 
 void CurrencyModel::SetAmount(float value) {
-    amountProperty().SetValue(value > 0 ? value : 0);
+    amountProperty().SetValue(value > 0 ? std::min(value, MostAmount) : 0);
 }
 
 void CurrencyModel::Earn(float earnAmount, bool callEvent) {
@@ -38,7 +38,7 @@ TheSignal<float>& CurrencyModel::onChange() {
 }
 
 TheSaveProperty<float>& CurrencyModel::amountProperty() const {
-    if (!_amountProperty) _amountProperty.emplace(saveId(), savePath(), 0.0f);
+    if (!_amountProperty) _amountProperty.emplace(saveId(), savePath(), 0.0f, SaveRange{0, MostAmount});
     return *_amountProperty;
 }
 

@@ -10,9 +10,12 @@ namespace Vormex {
 
 enum class CurrencyType { Soft, Hard, Ticket, Energy, Xp };
 
-/// One currency of the wallet: a balance that never falls below 0 and is saved on every change.
+/// One currency of the wallet: a balance from 0 to MostAmount, saved on every change.
 class CurrencyModel : public Service {
 public:
+    /// The most that a wallet holds, where a float still counts every single coin; far more than play ever pays.
+    static constexpr float MostAmount = 1 << 24;
+
     virtual std::string saveId() const = 0;
     virtual std::string savePath() const;
     virtual CurrencyType currencyType() const = 0;
@@ -20,6 +23,7 @@ public:
     float amount() const;
     /// Rounded up.
     int intAmount() const { return CeilToInt(amount()); }
+    /// Kept within 0 and MostAmount.
     void SetAmount(float value);
 
     /// Ignores amounts of 0 or less.

@@ -12,6 +12,7 @@ namespace {
 
 constexpr const char* ConsoleKey = "ShowConsole";
 constexpr const char* StatsKey = "ShowStats";
+constexpr SaveRange OffOrOn{0, 1};
 
 }  // namespace
 
@@ -34,7 +35,7 @@ void SwitchCheat::OnDisable() {
 
 void SwitchConsoleCheat::OnInjectComplete() {
     if (const Ref<LogConsole> console = LogConsole::Instance()) {
-        console->GetCanvas()->SetEnabled(Preferences::GetInt(ConsoleKey) > 0);
+        console->GetCanvas()->SetEnabled(Preferences::GetInt(ConsoleKey, 0, OffOrOn) > 0);
     }
 }
 
@@ -43,7 +44,7 @@ void SwitchConsoleCheat::Switch() {
 }
 
 void SwitchStatsCheat::OnInjectComplete() {
-    statsDisplayCanvas->container()->SetActive(Preferences::GetInt(StatsKey) > 0);
+    statsDisplayCanvas->container()->SetActive(Preferences::GetInt(StatsKey, 0, OffOrOn) > 0);
 }
 
 void SwitchStatsCheat::Switch() {

@@ -31,8 +31,11 @@ void DeathPlaceItem::SetRandomAnim() {
 }
 
 void DeathPlacesManager::DeathPlaceData::Persist(SaveNode node) {
-    node.Field("roomIndex", roomIndex);
-    node.Field("position", position);
+    // No level has this many rooms, and no room reaches this far from its middle.
+    constexpr int MostRooms = 1000;
+    constexpr float Farthest = 1000;
+    node.Field("roomIndex", roomIndex, {0, MostRooms});
+    node.Field("position", position, {-Farthest, Farthest});
 }
 
 void DeathPlacesManager::Describe(Fields& fields) {

@@ -36,20 +36,20 @@ std::string LevelConfig::SaveFile() const {
 }
 
 int LevelConfig::completedTimes() const {
-    return Run::Get<SaveFiles>().Load(CompletedTimesKey, SaveFile(), 0);
+    return Run::Get<SaveFiles>().Load(CompletedTimesKey, SaveFile(), 0, {0, MostTimes});
 }
 
 int LevelConfig::retriesCount() const {
-    return Run::Get<SaveFiles>().Load(RetriesCountKey, SaveFile(), 0);
+    return Run::Get<SaveFiles>().Load(RetriesCountKey, SaveFile(), 0, {0, MostTimes});
 }
 
 void LevelConfig::Complete() const {
     ClearFails();
-    Run::Get<SaveFiles>().Save(CompletedTimesKey, SaveFile(), completedTimes() + 1);
+    Run::Get<SaveFiles>().Save(CompletedTimesKey, SaveFile(), std::min(completedTimes() + 1, MostTimes));
 }
 
 void LevelConfig::Fail() const {
-    Run::Get<SaveFiles>().Save(RetriesCountKey, SaveFile(), retriesCount() + 1);
+    Run::Get<SaveFiles>().Save(RetriesCountKey, SaveFile(), std::min(retriesCount() + 1, MostTimes));
 }
 
 void LevelConfig::ClearFails() const {

@@ -15,6 +15,9 @@ public:
     void Describe(Fields& fields) override;
     void Check(const Checker& check) override;
 
+    /// More than anyone could finish or fail one level; a save file that holds more is damaged.
+    static constexpr int MostTimes = 10'000;
+
     int completedTimes() const;
     /// Failures since the level was last completed.
     int retriesCount() const;

@@ -51,7 +51,7 @@ void LevelManager::CompleteLevel() {
     ShowEnd(popupStorage->Get<CompleteLevelPopUp>(), onLevelCompleted);
 
     const int playedAs = levelIndex();
-    _levelIndex.SetValue(playedAs + 1);
+    _levelIndex.SetValue(std::min(playedAs + 1, MostLevelIndex));
     _lastCompletedLevelId.SetValue(_levelConfig->id);
     analytics->SendLevelCompleted();
     analytics->SendCheckpoint(fmt::format("Level{0}_Complete", playedAs));

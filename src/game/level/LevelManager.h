@@ -30,6 +30,8 @@ public:
     bool levelOnceCompleted() { return _levelOnceCompleted.value(); }
     /// The number the player sees: one more than the levels completed, however often the list has wrapped.
     int levelIndex() { return _levelIndex.value(); }
+    /// A level takes minutes, so no player gets near this; a save file that holds more is damaged.
+    static constexpr int MostLevelIndex = 1'000'000;
     std::string lastCompletedLevelId() { return _lastCompletedLevelId.value(); }
 
     void LoadLevel();
@@ -63,7 +65,7 @@ private:
     Ref<LevelConfig> _levelConfig;
     bool _isCompleted = false;
     TheSaveProperty<bool> _levelOnceCompleted{"LevelOnceCompleted", SavePaths::crossLevelDefaultFile, false};
-    TheSaveProperty<int> _levelIndex{"LevelIndex", SavePaths::crossLevelDefaultFile, 1};
+    TheSaveProperty<int> _levelIndex{"LevelIndex", SavePaths::crossLevelDefaultFile, 1, {1, MostLevelIndex}};
     TheSaveProperty<std::string> _lastCompletedLevelId{"LastCompletedLevelId", SavePaths::crossLevelDefaultFile, ""};
 };
 

@@ -65,7 +65,7 @@ void DrawTalentButton::OnClick() {
     // Showing draws a talent and reserves it. Paying only then, no moment is left at which a kill could cost gems.
     popup->Show();
     currencyModel->Use(static_cast<float>(price()));
-    _drawsCount.SetValue(_drawsCount.value() + 1);
+    _drawsCount.SetValue(std::min(_drawsCount.value() + 1, MostDraws));
 
     popup->hideCompleted.Once(this, [this] { onDrawEnded.Dispatch(); });
     popup->hideStarted.Once(this, &DrawTalentButton::ValidateButton);

@@ -48,7 +48,9 @@ private:
     Injected<PopupStorage> popupStorage{this};
     Injected<TalentsManager> talentsManager{this};
     OnSelf<Button> _button{this};
-    TheSaveProperty<int> _drawsCount{"DrawsCount", SavePaths::crossLevelFolder + "Talents.save", 0};
+    /// Far more than the talents have levels to draw.
+    static constexpr int MostDraws = 10'000;
+    TheSaveProperty<int> _drawsCount{"DrawsCount", SavePaths::crossLevelFolder + "Talents.save", 0, {0, MostDraws}};
 };
 
 }  // namespace GameCore

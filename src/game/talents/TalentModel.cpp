@@ -3,7 +3,8 @@
 namespace GameCore {
 
 TalentModel::TalentModel(Ref<TalentConfig> talentConfig)
-    : config(talentConfig), _countProperty(talentConfig->id, SaveFile(), 0) {}
+    : config(talentConfig),
+      _countProperty(talentConfig->id, SaveFile(), 0, {0, static_cast<double>(talentConfig->maxLevel())}) {}
 
 void TalentModel::Upgrade() {
     _countProperty.SetValue(count() + 1);

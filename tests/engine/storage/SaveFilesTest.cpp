@@ -1,6 +1,7 @@
 #include "engine/storage/SaveFiles.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/storage/Preferences.h"
 #include "engine/storage/SaveDisk.h"
@@ -16,7 +17,7 @@ constexpr const char* File = "Saves/Test.save";
 
 struct Place {
     void Persist(SaveNode node) {
-        node.Field("room", room);
+        node.Field("room", room, {0, 99});
         node.Field("position", position);
     }
     bool operator==(const Place&) const = default;
@@ -71,16 +72,28 @@ TEST_F(Saving, NoPathLeavesTheSaveFolder) {
     }
 }
 
+/// A whole file, well-formed, that holds the level and enough other keys to be far larger than any save.
+std::string Oversized() {
+    std::string text = R"({"level": {"type": "int", "value": 2})";
+    for (int key = 0; text.size() <= 1 << 20; ++key)
+        text += fmt::format(R"(, "key{}": {{"type": "int", "value": 0}})", key);
+    return text + "}";
+}
+
 TEST_F(Saving, ADamagedFileIsKeptAsideAndItsPreviousVersionUsed) {
-    const std::vector<std::string> damages{"",
-                                           R"({"level": {"type": "int", "val)",
-                                           "\xff\x01garbage",
-                                           "[1, 2]",
-                                           std::string(100000, '[') + std::string(100000, ']'),
-                                           R"({"level": 2})",
-                                           R"({"level": {"type": "string", "value": "two"}})",
-                                           R"({"level": {"type": "int", "value": "two"}})",
-                                           R"({"level": {"type": "int", "value": 99999999999}})"};
+    const std::vector<std::string> damages{
+        "",
+        R"({"level": {"type": "int", "val)",
+        "\xff\x01garbage",
+        "[1, 2]",
+        std::string(100000, '[') + std::string(100000, ']'),
+        R"({"level": 2})",
+        R"({"level": {"type": "string", "value": "two"}})",
+        R"({"level": {"type": "int", "value": "two"}})",
+        R"({"level": {"type": "int", "value": 99999999999}})",
+        R"({"level": {"type": "int", "value": 2}, "level": {"type": "int", "value": 7}})",
+        R"({"level": {"type": "int", "value": 2, "value": 7}})",
+        Oversized()};
     for (std::size_t i = 0; i < damages.size(); ++i) {
         SCOPED_TRACE(i);
         SaveLevel(1);
@@ -96,6 +109,45 @@ TEST_F(Saving, ADamagedFileIsKeptAsideAndItsPreviousVersionUsed) {
         Restart();
         EXPECT_EQ(Level(), 1);
         EXPECT_EQ(TakeWarnings(), "");
+    }
+}
+
+TEST_F(Saving, ANumberOutsideItsRangeIsDamageAndThePreviousValueOrTheFallbackIsUsed) {
+    constexpr SaveRange Levels{0, 5};
+    const auto level = [] { return Saves().Load("level", File, 3, Levels); };
+    const auto coins = [] { return Saves().Load("coins", File, 0.0f, {0, 100}); };
+    const auto place = [] { return Saves().Load("place", File, Place{}); };
+    struct Case {
+        std::string key;
+        std::string value;
+    };
+    const std::vector<Case> cases{
+        {"level", "-1"}, {"level", "6"},      {"level", "2147483647"},
+        {"coins", "-5"}, {"coins", "3.4e38"}, {"place", R"({"room": -1, "position": {"x": 0, "y": 0, "z": 0}})"}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.key + " " + test.value);
+        std::filesystem::remove_all(SaveFolder() / "Saves");
+        Saves().Save("level", File, 1);
+        Saves().Save("coins", File, 20.0f);
+        Saves().Save("place", File, Place{4, {1, 2, 3}});
+        Saves().Save("level", File, 2);
+        auto contents = nlohmann::json::parse(OnDisk());
+        contents[test.key]["value"] = nlohmann::json::parse(test.value);
+        Overwrite(contents.dump());
+        Restart();
+        EXPECT_EQ(level(), 2 - (test.key == "level"));
+        EXPECT_EQ(coins(), 20);
+        EXPECT_EQ(place(), (Place{4, {1, 2, 3}}));
+        EXPECT_THAT(TakeWarnings(), testing::AllOf(HasSubstr(File), HasSubstr('"' + test.key + '"')));
+
+        // With no sound value left anywhere, the fallback.
+        Overwrite(contents.dump());
+        std::filesystem::remove(SaveFolder() / (File + std::string(".previous")));
+        Restart();
+        EXPECT_EQ(level(), test.key == "level" ? 3 : 2);
+        EXPECT_EQ(coins(), test.key == "coins" ? 0 : 20);
+        EXPECT_EQ(place(), (test.key == "place" ? Place{} : Place{4, {1, 2, 3}}));
+        EXPECT_THAT(TakeWarnings(), HasSubstr(File));
     }
 }
 

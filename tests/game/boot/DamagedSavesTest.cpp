@@ -3,8 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/SaveDisk.h"
+#include "framework/sound/MixerVolume.h"
 #include "game/banners/EndLevelPopUp.h"
 #include "game/level/LevelConfig.h"
+#include "game/talents/TalentsManager.h"
 #include "tests/support/QuietLevelTest.h"
 
 namespace Testing {
@@ -32,6 +34,24 @@ std::string WithWrongTypes(const std::string& text) {
     return contents.dump();
 }
 
+/// The file stays whole and well-formed, but grows far larger than any the game writes.
+std::string Oversized(const std::string& text) {
+    constexpr int ExtraKeys = 40'000;
+    nlohmann::json contents = nlohmann::json::parse(text);
+    for (int key = 0; key < ExtraKeys; ++key) contents[fmt::format("extra{}", key)] = {{"type", "int"}, {"value", 0}};
+    return contents.dump();
+}
+
+/// The first key is given again at the end of the file, with a value that is sound on its own.
+std::string WithAKeyTwice(const std::string& text) {
+    const nlohmann::json contents = nlohmann::json::parse(text);
+    nlohmann::json again = contents.begin().value();
+    nlohmann::json& value = again["value"];
+    if (value.is_number_integer()) value = value.get<int>() + 1;
+    if (value.is_number_float()) value = value.get<double>() + 1;
+    return text.substr(0, text.rfind('}')) + fmt::format(", \"{}\": {}}}", contents.begin().key(), again.dump());
+}
+
 struct Damage {
     std::string_view name;
     std::function<std::string(const std::string&)> of;
@@ -42,6 +62,8 @@ const std::vector<Damage> Damages{
     {"cut short", [](const std::string& text) { return text.substr(0, text.size() / 2); }},
     {"garbage", [](const std::string&) { return std::string("\xff\x01 not a save \x7f"); }},
     {"wrong types", WithWrongTypes},
+    {"too large", Oversized},
+    {"a key twice", WithAKeyTwice},
 };
 
 /// The shipped game after a won level: every save file it writes is there, with a previous version beside it.
@@ -70,6 +92,7 @@ protected:
     }
 
     std::string NameOf(const fs::path& path) const { return fs::relative(path, SaveFolder()).string(); }
+    static nlohmann::json Parsed(const fs::path& path) { return nlohmann::json::parse(Read(path)); }
 
     /// What the log said, and no error among it.
     static std::string Said() {
@@ -115,6 +138,77 @@ TEST_F(DamagedSaves, TheGameStartsSaysWhatHappenedAndKeepsTheDamagedFile) {
             EXPECT_EQ(Coins(), 35);
             Said();
         }
+    }
+}
+
+TEST_F(DamagedSaves, AnImpossibleValueIsReportedAndThePreviousOneUsedWhilePlayGoesOn) {
+    struct Case {
+        std::string file;
+        std::string key;
+        nlohmann::json entry;
+        std::function<float()> asThePlayerSees;
+        std::vector<float> sound;
+    };
+    const auto levelIndex = [] { return static_cast<float>(The<LevelManager>()->levelIndex()); };
+    const auto echo = [] {
+        for (const Ref<TalentModel>& model : The<TalentsManager>()->models()) {
+            if (model->id() == "echo") return static_cast<float>(model->count());
+        }
+        throw std::runtime_error("no talent echo");
+    };
+    const auto coins = [] { return static_cast<float>(Coins()); };
+    const auto music = [] { return MixerVolume::instance()->GetClampedMusicVolume(); };
+    const auto retries = [] { return static_cast<float>(The<LevelManager>()->levelConfig()->retriesCount()); };
+    const auto completed = [] { return static_cast<float>(The<LevelManager>()->levelConfig()->completedTimes()); };
+    const auto number = [](std::string_view type, nlohmann::json value) {
+        return nlohmann::json{{"type", type}, {"value", value}};
+    };
+    const std::string crossLevel = "Saves/CrossLevel/Default.save", level = "Saves/Level_01_01/LevelDefault.save";
+    const std::vector<Case> cases{
+        {"Saves/Game/Talents.save", "echo", number("int", 99), echo, {0}},
+        {"Saves/Game/Talents.save", "echo", number("int", -2), echo, {0}},
+        {crossLevel, "LevelIndex", number("int", -1), levelIndex, {2}},
+        {crossLevel, "LevelIndex", number("int", 0), levelIndex, {2}},
+        {crossLevel, "LevelIndex", number("int", 2147483647), levelIndex, {2}},
+        {"Saves/CrossLevel/Currencies.save", "SoftCurrencyAmount", number("float", -5), coins, {25, 35}},
+        {"Saves/CrossLevel/Currencies.save", "SoftCurrencyAmount", number("float", 3.4e38), coins, {25, 35}},
+        {level, "retriesCount", number("int", 2147483647), retries, {0}},
+        {level, "completedTimes", number("int", -1), completed, {0, 1}},
+        {"Default.save", "MusicVolume", number("float", -1000), music, {1}},
+    };
+    // So that a touch starts the level at once.
+    nlohmann::json flags = Parsed(SaveFolder() / crossLevel);
+    for (const std::string name : {"TalentsSection", "TalentsDraw", "BattleSection"}) {
+        flags[name + "TutorialCompleted"] = {{"type", "bool"}, {"value", true}};
+    }
+    Write(SaveFolder() / crossLevel, flags.dump());
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {}", test.file, test.key, test.entry.dump()));
+        const fs::path path = SaveFolder() / test.file;
+        const std::string whole = fs::exists(path) ? Read(path) : "{}";
+        nlohmann::json damaged = nlohmann::json::parse(whole);
+        damaged[test.key] = test.entry;
+        fs::create_directories(path.parent_path());
+        Write(path, damaged.dump());
+        Log::Clear();
+        Restart();
+        ASSERT_NO_THROW(BootQuietLevel());
+        EXPECT_THAT(test.sound, testing::Contains(test.asThePlayerSees()));
+        EXPECT_THAT(Said(), testing::AllOf(HasSubstr(test.file), HasSubstr('"' + test.key + '"')));
+
+        // Every other key of the file is as it was; the level won and the coins but for their last write are kept.
+        nlohmann::json kept = Parsed(path);
+        kept.erase(test.key);
+        damaged.erase(test.key);
+        EXPECT_EQ(kept, damaged);
+        EXPECT_EQ(The<LevelManager>()->levelIndex(), 2);
+        EXPECT_THAT(Coins(), testing::AnyOf(35, 25));
+        StartLevel();
+        Seconds(1);
+        EXPECT_TRUE(The<LevelStartManager>()->levelStarted());
+        EXPECT_FALSE(Hero()->healthModule()->isDead());
+        Said();
+        Write(path, whole);
     }
 }
 
