@@ -34,6 +34,7 @@ public:
 
     void LoadLevel();
     void CompleteLevel();
+    /// Does nothing once every room is done: the level is won then, however long its ending takes.
     void FailLevel();
 
     TheSignal<> onLoadedLevel;
@@ -48,6 +49,7 @@ protected:
 private:
     void OnPlayerDied();
     void OnAllRoomsCompleted();
+    void EndAsFailed();
     void StopPlay();
     void ShowEnd(Ref<EndLevelPopUp> popUp, TheSignal<>& outcome);
     void ReloadScene();
@@ -62,6 +64,7 @@ private:
     Injected<RoomsManager> roomsManager{this};
     Ref<LevelConfig> _levelConfig;
     bool _isCompleted = false;
+    bool _allRoomsCompleted = false;
     TheSaveProperty<bool> _levelOnceCompleted{"LevelOnceCompleted", SavePaths::crossLevelDefaultFile, false};
     TheSaveProperty<int> _levelIndex{"LevelIndex", SavePaths::crossLevelDefaultFile, 1};
     TheSaveProperty<std::string> _lastCompletedLevelId{"LastCompletedLevelId", SavePaths::crossLevelDefaultFile, ""};
