@@ -1,7 +1,6 @@
 #pragma once
 
-#include <array>
-#include <cstring>
+#include <cstdint>
 #include <functional>
 #include <type_traits>
 
@@ -18,17 +17,10 @@ public:
     template <class Owner, class Function>
     Handler(const Owner& owner, Function function) : _owner(Ref(PointerOf(owner)).GetHandle()) {
         if constexpr (std::is_member_function_pointer_v<Function>) {
-            Identify(function);
-            _call = [target = &*Ref(PointerOf(owner)), function]([[maybe_unused]] const Args&... args) {
-                if constexpr (std::is_invocable_v<Function, decltype(target), const Args&...>) {
-                    (target->*function)(args...);
-                } else {
-                    (target->*function)();
-                }
-            };
+            _call = MemberCall<Function>{&*Ref(PointerOf(owner)), function};
+            _isSame = &IsSameCall<MemberCall<Function>>;
         } else {
-            // No member function has these two words: its adjustment is never negative.
-            _function = {++_lambdasMade, ~std::uintptr_t{0}};
+            _lambda = ++_lambdasMade;
             if constexpr (std::is_invocable_v<Function&, const Args&...>) {
                 _call = std::move(function);
             } else {
@@ -37,7 +29,7 @@ public:
         }
     }
 
-    Handler(void (*function)(Args...)) : _isFree(true), _call(function) { Identify(function); }
+    Handler(void (*function)(Args...)) : _isFree(true), _call(FreeCall{function}), _isSame(&IsSameCall<FreeCall>) {}
 
     /// False once the target or owner is gone; such a handler is never run.
     bool IsAlive() const { return _isFree || _owner.IsAlive(); }
@@ -47,21 +39,60 @@ public:
         if (IsAlive()) _call(args...);
     }
 
-    bool operator==(const Handler& other) const { return _owner == other._owner && _function == other._function; }
-
-private:
-    template <class Function>
-    void Identify(Function function) {
-        static_assert(sizeof(function) <= sizeof(_function));
-        std::memcpy(_function.data(), &function, sizeof(function));
+    bool operator==(const Handler& other) const {
+        if (_owner != other._owner || _lambda != other._lambda) return false;
+        return _lambda != 0 || (_isSame && _isSame(*this, other));
     }
 
-    static inline std::uintptr_t _lambdasMade = 0;
+private:
+    using Call = std::function<void(const Args&...)>;
+
+    template <class>
+    struct MemberOf;
+    template <class Member, class Class>
+    struct MemberOf<Member Class::*> {
+        using ClassType = Class;
+    };
+
+    /// Kept whole, so that two of them compare by the language's own equality of member pointers.
+    template <class Function>
+    struct MemberCall {
+        typename MemberOf<Function>::ClassType* target;
+        Function function;
+
+        void operator()([[maybe_unused]] const Args&... args) const {
+            if constexpr (std::is_invocable_v<Function, decltype(target), const Args&...>) {
+                (target->*function)(args...);
+            } else {
+                (target->*function)();
+            }
+        }
+        bool operator==(const MemberCall& other) const { return function == other.function; }
+    };
+
+    struct FreeCall {
+        void (*function)(Args...);
+
+        void operator()(const Args&... args) const { function(args...); }
+        bool operator==(const FreeCall& other) const { return function == other.function; }
+    };
+
+    /// True when both hold a call of this kind, and the same one.
+    template <class Kind>
+    static bool IsSameCall(const Handler& a, const Handler& b) {
+        const Kind* first = a._call.template target<Kind>();
+        const Kind* second = b._call.template target<Kind>();
+        return first && second && *first == *second;
+    }
+
+    static inline std::uint64_t _lambdasMade = 0;
 
     Handle _owner;
     bool _isFree = false;
-    std::array<std::uintptr_t, 2> _function{};
-    std::function<void(const Args&...)> _call;
+    /// Names one lambda and its copies; 0 for a member or free function.
+    std::uint64_t _lambda = 0;
+    Call _call;
+    bool (*_isSame)(const Handler&, const Handler&) = nullptr;
 };
 
 }  // namespace Engine

@@ -6,35 +6,43 @@ namespace Vormex {
 
 REGISTER_TYPE(MoveFx);
 
-struct MoveTween::Flight {
+/// Its own owner: the tween that carries it keeps it, and it lives as long as that tween.
+struct MoveTween::Flight : Object {
+    Flight(Ref<SceneObject> flying, Ref<SceneObject> destinationPoint, const MoveFx::Shape& flightShape)
+        : target(flying), destination(destinationPoint), shape(flightShape) {
+        if (!target) return;
+        startPosition = target->Position();
+        startRotation = target->Rotation();
+    }
+
     void Place(float time) const {
         if (!target || !destination) return;
-        const float slide = Clamp01(fx->SlideCurve().Evaluate(time));
+        const float slide = Clamp01(shape.slideCurve.Evaluate(time));
         const Vec3 end = destination->Position() + destination->Rotation() * destinationDelta;
         Vec3 position = Lerp(startPosition, end, slide);
         if (enableOffsets) {
-            const float height = fx->YDecreaseCurve().Evaluate(yProgress) * fx->YOffset();
-            position += Vec3(fx->XOffset(), height, 0) * fx->YCurve().Evaluate(time);
+            const float height = shape.yDecreaseCurve.Evaluate(yProgress) * shape.yOffset;
+            position += Vec3(shape.xOffset, height, 0) * shape.yCurve.Evaluate(time);
         }
         if (std::isnan(position.y)) position.y = 0;
         target->SetPosition(position);
-        if (fx->Rotate()) target->SetRotation(Lerp(startRotation, destination->Rotation(), slide));
+        if (shape.rotate) target->SetRotation(Lerp(startRotation, destination->Rotation(), slide));
     }
 
     void Land() const {
         if (changeParent && target && destination) {
             target->SetParent(destination);
             target->SetLocalPosition(destinationDelta);
-            if (localMove && fx->Rotate()) target->SetLocalRotation(NoRotation);
+            if (localMove && shape.rotate) target->SetLocalRotation(NoRotation);
         }
         if (onComplete) (*onComplete)();
     }
 
     Ref<SceneObject> target;
     Ref<SceneObject> destination;
-    Ref<MoveFx> fx;
-    Vec3 startPosition = target->Position();
-    Quat startRotation = target->Rotation();
+    const MoveFx::Shape shape;
+    Vec3 startPosition{0};
+    Quat startRotation = NoRotation;
     Vec3 destinationDelta{0};
     bool changeParent = false;
     float yProgress = 0;
@@ -44,8 +52,8 @@ struct MoveTween::Flight {
 };
 
 MoveTween::MoveTween(Ref<SceneObject> target, Ref<SceneObject> destinationPoint, Ref<MoveFx> moveFx)
-    : _flight(std::make_shared<Flight>(Flight{target, destinationPoint, moveFx})) {
-    Tween::Value(moveFx, 0, 1, moveFx->Duration(), [flight = _flight](float time) { flight->Place(time); })
+    : _flight(std::make_shared<Flight>(target, destinationPoint, moveFx->shape())) {
+    Tween::Value(_flight.get(), 0, 1, _flight->shape.duration, [flight = _flight](float time) { flight->Place(time); })
         .Ease(Ease::Linear)
         .Id(target)
         .OnComplete([flight = _flight] { flight->Land(); });
@@ -82,13 +90,13 @@ MoveTween MoveTween::OnComplete(Handler<> callback) const {
 }
 
 void MoveFx::Describe(Fields& fields) {
-    fields.Required("duration", _duration).AtLeast(0);
-    fields.Optional("slideCurve", _slideCurve);
-    fields.Optional("yCurve", _yCurve);
-    fields.Optional("yDecreaseCurve", _yDecreaseCurve);
-    fields.Optional("xOffset", _xOffset);
-    fields.Optional("yOffset", _yOffset);
-    fields.Optional("rotate", _rotate);
+    fields.Required("duration", _shape.duration).AtLeast(0);
+    fields.Optional("slideCurve", _shape.slideCurve);
+    fields.Optional("yCurve", _shape.yCurve);
+    fields.Optional("yDecreaseCurve", _shape.yDecreaseCurve);
+    fields.Optional("xOffset", _shape.xOffset);
+    fields.Optional("yOffset", _shape.yOffset);
+    fields.Optional("rotate", _shape.rotate);
 }
 
 MoveTween MoveFx::Move(Ref<SceneObject> target, Ref<SceneObject> destinationPoint, const Vec3& destinationDelta,

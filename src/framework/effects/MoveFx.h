@@ -8,7 +8,8 @@ namespace Vormex {
 
 class MoveFx;
 
-/// A handle on one flight along a MoveFx's curves. It follows a destination that moves, and goes on without its handle.
+/// A handle on one flight along a MoveFx's curves. It follows a destination that moves, and goes on without its handle,
+/// its MoveFx or its target: the landing is called whatever has gone meanwhile.
 class MoveTween {
 public:
     /// Starts the flight.
@@ -34,27 +35,33 @@ private:
 /// The shape of a flight from one place to another: its pace, and the arc that it makes on the way.
 class MoveFx : public Component {
 public:
+    /// What a flight copies when it sets off, so that it lands even if this component goes first.
+    struct Shape {
+        float duration = 0;
+        Curve slideCurve{{{0, 0}, {1, 1}}};
+        Curve yCurve;
+        Curve yDecreaseCurve{{{0, 1}, {1, 1}}};
+        float xOffset = 0;
+        float yOffset = 0;
+        bool rotate = false;
+    };
+
     void Describe(Fields& fields) override;
 
     MoveTween Move(Ref<SceneObject> target, Ref<SceneObject> destinationPoint, const Vec3& destinationDelta = Vec3(0),
                    bool changeParent = false, float progress = 0, bool localMove = false);
 
-    float Duration() const { return _duration; }
-    const Curve& SlideCurve() const { return _slideCurve; }
-    const Curve& YCurve() const { return _yCurve; }
-    const Curve& YDecreaseCurve() const { return _yDecreaseCurve; }
-    float XOffset() const { return _xOffset; }
-    float YOffset() const { return _yOffset; }
-    bool Rotate() const { return _rotate; }
+    const Shape& shape() const { return _shape; }
+    float Duration() const { return _shape.duration; }
+    const Curve& SlideCurve() const { return _shape.slideCurve; }
+    const Curve& YCurve() const { return _shape.yCurve; }
+    const Curve& YDecreaseCurve() const { return _shape.yDecreaseCurve; }
+    float XOffset() const { return _shape.xOffset; }
+    float YOffset() const { return _shape.yOffset; }
+    bool Rotate() const { return _shape.rotate; }
 
 private:
-    float _duration = 0;
-    Curve _slideCurve{{{0, 0}, {1, 1}}};
-    Curve _yCurve;
-    Curve _yDecreaseCurve{{{0, 1}, {1, 1}}};
-    float _xOffset = 0;
-    float _yOffset = 0;
-    bool _rotate = false;
+    Shape _shape;
 };
 
 }  // namespace Vormex

@@ -44,9 +44,10 @@ void SceneChanger::LoadScene() {
 }
 
 void SceneChanger::ShowPreLoadingScreen() {
-    Instantiate(loadingSettings()->preLoadingScreen, _currentItem->mainCanvas()->GetObject())->Show([this] {
-        LoadScene();
-    });
+    // Without a scene item, or one without a canvas, there is nowhere to put the bar: the scene changes at once.
+    const Ref<Canvas> canvas = _currentItem ? _currentItem->mainCanvas() : nullptr;
+    if (!canvas) return LoadScene();
+    Instantiate(loadingSettings()->preLoadingScreen, canvas->GetObject())->Show([this] { LoadScene(); });
 }
 
 void SceneChanger::AddScene(Ref<SceneItem> sceneItem) {

@@ -65,7 +65,8 @@ void GameSceneItem::Describe(Fields& fields) {
 }
 
 Ref<Canvas> GameSceneItem::mainCanvas() {
-    if (!_canvas) _canvas = Run::Get<World>().Find<CanvasRef>()->canvas();
+    if (_canvas) return _canvas;
+    if (const Ref<CanvasRef> canvasRef = Run::Get<World>().Find<CanvasRef>()) _canvas = canvasRef->canvas();
     return _canvas;
 }
 

@@ -8,7 +8,9 @@ void PopupGuard::Construct() {
 }
 
 void PopupGuard::OnShowStarted() {
+    // A scene may lack the other popup; there is nothing to keep hidden then.
     const Ref<BasePopup> other = GetPopupToGuardFrom();
+    if (!other) return;
     _previouslyShown = !other->isHidden();
     other->showBlocker.Add(this);
     other->Hide();

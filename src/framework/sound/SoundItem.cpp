@@ -1,5 +1,6 @@
 #include "framework/sound/SoundItem.h"
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/tween/Tween.h"
 #include "framework/sound/MixerVolume.h"
 
@@ -30,7 +31,14 @@ void SoundItem::Play() {
     const auto returnToPool = [this] {
         if (pool) pool->Return(this);
     };
-    Tween::DelayedCall(this, _source->clip->Length(), returnToPool).Unscaled().Id(this).Link(GetObject());
+    Tween::DelayedCall(this, PlayingSeconds(), returnToPool).Unscaled().Id(this).Link(GetObject());
+}
+
+float SoundItem::PlayingSeconds() const {
+    // A lower pitch plays the clip slower. At pitch 0 the clip never ends, and the item goes back after its length.
+    const float pitch = std::min(_source->pitch, AudioDevice::HighestPitch);
+    const float length = _source->clip->Length();
+    return pitch > 0 ? length / pitch : length;
 }
 
 void SoundItem::FadeOut(float duration, bool isIndependentUpdate) {

@@ -31,6 +31,9 @@ protected:
     void OnFirstFrame() override;
 
 private:
+    /// How long the clip takes to play at the source's pitch.
+    float PlayingSeconds() const;
+
     OnSelf<AudioSource> _source{this};
     std::optional<float> _startVolume;
 };

@@ -37,10 +37,12 @@ void LevelManager::LoadLevel() {
 }
 
 void LevelManager::OnPlayerDied() {
-    Tween::DelayedCall(this, _delayFailLevel, [this] { FailLevel(); });
+    // Once every room is done the level is won, and a death during the wait for its ending changes nothing.
+    if (!_allRoomsCompleted) Tween::DelayedCall(this, _delayFailLevel, [this] { EndAsFailed(); });
 }
 
 void LevelManager::OnAllRoomsCompleted() {
+    _allRoomsCompleted = true;
     Tween::DelayedCall(this, _delayCompleteLevel, [this] { CompleteLevel(); });
 }
 
@@ -58,6 +60,10 @@ void LevelManager::CompleteLevel() {
 }
 
 void LevelManager::FailLevel() {
+    if (!_allRoomsCompleted) EndAsFailed();
+}
+
+void LevelManager::EndAsFailed() {
     if (_isCompleted) return;
     StopPlay();
     _levelConfig->Fail();

@@ -36,6 +36,7 @@ public:
 
     void LoadLevel();
     void CompleteLevel();
+    /// Does nothing once every room is done: the level is won then, however long its ending takes.
     void FailLevel();
 
     TheSignal<> onLoadedLevel;
@@ -50,6 +51,7 @@ protected:
 private:
     void OnPlayerDied();
     void OnAllRoomsCompleted();
+    void EndAsFailed();
     void StopPlay();
     void ShowEnd(Ref<EndLevelPopUp> popUp, TheSignal<>& outcome);
     void ReloadScene();
@@ -64,6 +66,7 @@ private:
     Injected<RoomsManager> roomsManager{this};
     Ref<LevelConfig> _levelConfig;
     bool _isCompleted = false;
+    bool _allRoomsCompleted = false;
     TheSaveProperty<bool> _levelOnceCompleted{"LevelOnceCompleted", SavePaths::crossLevelDefaultFile, false};
     TheSaveProperty<int> _levelIndex{"LevelIndex", SavePaths::crossLevelDefaultFile, 1, {1, MostLevelIndex}};
     TheSaveProperty<std::string> _lastCompletedLevelId{"LastCompletedLevelId", SavePaths::crossLevelDefaultFile, ""};

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "game/talents/TalentModel.h"
 #include "game/talents/TalentsSettings.h"
 
 namespace GameCore {
@@ -23,6 +24,8 @@ void TalentConfig::Describe(Fields& fields) {
 
 void TalentConfig::Check(const Checker& check) {
     TalentsSettings::Require(check);
+    // The level is saved under the id, in the file that also holds the reserved draw.
+    check.That(id != TalentModel::ReservedKey, fmt::format("a talent may not have the id \"{}\"", id));
 }
 
 int TalentConfig::maxLevel() const {

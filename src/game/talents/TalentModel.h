@@ -10,6 +10,8 @@ namespace GameCore {
 class TalentModel : public Object {
 public:
     static std::string SaveFile() { return SavePaths::gameFolder + "Talents.save"; }
+    /// Where the talent that a draw has picked waits to be granted, beside the talents' levels.
+    static constexpr const char* ReservedKey = "ReservedTalent";
 
     explicit TalentModel(Ref<TalentConfig> talentConfig);
 

@@ -14,7 +14,7 @@ void TalentsManager::OnInject() {
     for (const Ref<TalentConfig>& config : *TalentsSettings::data()->talentsGroup) {
         _models.push_back(std::make_unique<TalentModel>(config));
     }
-    _reservedId.emplace("ReservedTalent", TalentModel::SaveFile(), "").SetAutoStore(false);
+    _reservedId.emplace(TalentModel::ReservedKey, TalentModel::SaveFile(), "").SetAutoStore(false);
     GrantReserved();
 }
 

@@ -138,21 +138,28 @@ TEST_F(Effects, AChangePulsesOnlyWhileThePulserFollows) {
     EXPECT_EQ(The<Pulser>()->scale(), 1.5f);
 }
 
-TEST_F(Effects, AFlightArcsAndLandsOnADestinationThatMoved) {
+TEST_F(Effects, AFlightArcsAndLandsOnADestinationThatMovedWhateverWentOnTheWay) {
     const Ref<SceneObject> item = With("");
     const Ref<SceneObject> slot = With("MoveFx: {duration: 1, yCurve: [[0, 0], [0.5, 1], [1, 0]], yOffset: 2}");
     int landings = 0;
-    The<MoveFx>()->Move(item, slot, Axis::Forward, true).OnComplete({&listener, [&] { ++landings; }});
+    const auto land = [&] { ++landings; };
+    The<MoveFx>()->Move(item, slot, Axis::Forward, true).OnComplete({&listener, land});
     const Ref<SceneObject> lost = With("");
-    The<MoveFx>()->Move(lost, slot).OnComplete({&listener, [&] { ++landings; }});
+    The<MoveFx>()->Move(lost, slot).OnComplete({&listener, land});
+    The<MoveFx>()->Move(nullptr, slot).OnComplete({&listener, land});
+    const Ref<SceneObject> orphan = With("");
+    const Ref<SceneObject> launcher = With("MoveFx: {duration: 1}");
+    launcher->Find<MoveFx>()->Move(orphan, slot).OnComplete({&listener, land});
     Destroy(lost);
+    Destroy(launcher);
     slot->SetPosition({4, 0, 0});
     Seconds(0.5f);
     EXPECT_LT(Distance(item->Position(), {2, 2, 0.5f}), 0.1f);
     Seconds(0.6f);
     EXPECT_EQ(item->Parent(), slot.Get());
     EXPECT_EQ(item->Position(), Vec3(4, 0, 1));
-    EXPECT_EQ(landings, 2);
+    EXPECT_EQ(orphan->Position(), Vec3(4, 0, 0));
+    EXPECT_EQ(landings, 4);
 }
 
 TEST_F(Effects, ShowAnimationsPlayWhenSwitchedOnAndStopWhenSwitchedOff) {

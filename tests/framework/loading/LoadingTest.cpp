@@ -55,6 +55,27 @@ TEST_F(Loading, TheChangerLeavesTheItemOfAnUnloadedSceneAlone) {
     EXPECT_TRUE(bare);
 }
 
+TEST_F(Loading, AChangeWithAScreenGoesAheadAtOnceWhenThereIsNoCanvasForTheScreen) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"the item's scene was unloaded", [this] { LoadScene("name: Bare"); }},
+        {"its canvas is gone",
+         [this] {
+             LoadScene("{components: [GameSceneItem], children: [{name: Ui, components: [Canvas, CanvasRef]}]}");
+             Destroy(Named("Ui"));
+             Frames();
+         }},
+    };
+    Run::Get<Assets>().Files().AddText("scenes/Next", "name: Next");
+    for (const auto& [what, leaveNoCanvas] : cases) {
+        SCOPED_TRACE(what);
+        LoadSceneWithItem();
+        leaveNoCanvas();
+        SceneChanger::instance().ChangeWithScreen("Next");
+        Frames(2);
+        EXPECT_EQ(Run::Get<Scenes>().Current()->name, "Next");
+    }
+}
+
 TEST_F(Loading, TheRenderScaleFollowsTheFrameRateWithinItsLimits) {
     const auto scaleAfter = [&](float fps, float seconds) {
         frameSeconds = 1 / fps;

@@ -132,8 +132,14 @@ TEST_F(Popups, TheRegistryGivesTheFirstMatch) {
     EXPECT_FALSE(storage->TryGet(byClass));
 }
 
-TEST_F(Popups, AGuardPutsBackOnlyAPopupThatWasShown) {
+TEST_F(Popups, AGuardPutsBackOnlyAPopupThatWasShownAndMindsNoneThatIsMissing) {
     const Ref<BasePopup> guard = AddPopup("Warning", "ShopGuard");
+    guard->Show();
+    Seconds(0.3f);
+    EXPECT_FALSE(guard->isHidden());
+    guard->Hide();
+    Seconds(0.3f);
+
     const Ref<BasePopup> shop = AddPopup("Shop");
     for (const bool wasShown : {false, true}) {
         if (wasShown) shop->Show();

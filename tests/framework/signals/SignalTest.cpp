@@ -52,6 +52,32 @@ TEST_F(Signals, EqualHandlersAreSubscribedTwiceUnlessSingleAndLeaveTogether) {
     EXPECT_EQ(signal.dispatchCount(), 2);
 }
 
+/// Two unrelated interfaces whose one function each sits at the same place in its table.
+struct Ears {
+    virtual ~Ears() = default;
+    virtual void Hear() = 0;
+};
+struct Eyes {
+    virtual ~Eyes() = default;
+    virtual void See() = 0;
+};
+struct Witness : Object, Ears, Eyes {
+    void Hear() override { noticed += 'h'; }
+    void See() override { noticed += 's'; }
+    std::string noticed;
+};
+
+TEST_F(Signals, MemberFunctionsOfOneTargetAreToldApartHoweverTheyAreLaidOut) {
+    Witness witness;
+    signal.On(&witness, &Ears::Hear);
+    signal.On(&witness, &Eyes::See);
+    EXPECT_TRUE(signal.Has({&witness, &Eyes::See}));
+    signal.Off(&witness, &Eyes::See);
+    signal.Dispatch();
+    EXPECT_EQ(witness.noticed, "h");
+    EXPECT_FALSE(signal.Has({&witness, &Eyes::See}));
+}
+
 TEST_F(Signals, CountdownsAndConditionsLimitTheEmissions) {
     bool open = false;
     signal.Once(Writes('o'));

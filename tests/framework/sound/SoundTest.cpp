@@ -39,6 +39,21 @@ TEST_F(Sounds, APoolGrowsForOverlapsAndGetsItsItemsBackDuringAPause) {
     EXPECT_THAT(All<SoundItem>(Inactive::Skipped), SizeIs(3));
 }
 
+TEST_F(Sounds, AnItemIsBusyForAsLongAsItsPitchPlaysTheClip) {
+    const Ref<SoundPool> pool = Pool("sound_pool");
+    for (const float pitch : {0.9f, 1.5f}) {
+        SCOPED_TRACE(pitch);
+        const Ref<SoundItem> item = pool->Get();
+        item->source()->pitch = pitch;
+        item->Play();
+        const float playing = item->source()->clip->Length() / pitch;
+        Seconds(playing - 0.05f);
+        EXPECT_TRUE(item->isTook && item->source()->IsPlaying());
+        Seconds(0.1f);
+        EXPECT_FALSE(item->isTook || item->source()->IsPlaying());
+    }
+}
+
 TEST_F(Sounds, FadesDoNotLeakIntoCopiesOrLaterPlays) {
     const Ref<SoundPool> pool = Pool("sound_pool");
     const Ref<SoundItem> first = pool->Get();

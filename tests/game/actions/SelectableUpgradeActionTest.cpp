@@ -11,6 +11,8 @@
 #include "game/enemies/EnemySpawner.h"
 #include "game/enemies/SpecialEffectsModule.h"
 #include "game/rewards/ScRoomCompletionReward.h"
+#include "game/roomeffects/RoomEffectsConfig.h"
+#include "game/upgrades/SelectableUpgradeConfig.h"
 #include "game/weapons/BulletBase.h"
 #include "game/weapons/BulletProjectile.h"
 #include "game/weapons/Weapon.h"
@@ -168,6 +170,32 @@ TEST_F(ActionTest, HealthAndShieldActionsLeaveTheRightPoints) {
                   test.expected)
             << test.action << " " << test.fields;
         action->RemoveAction();
+    }
+}
+
+TEST_F(ActionTest, TheShippedPactsOnEnemyHealthLeaveAnEnemyExactlyFull) {
+    Assets& assets = Run::Get<Assets>();
+    const ActionTemplates* tougher = nullptr;
+    for (const RoomEffectsVariantRef& variant : assets.Load<RoomEffectsConfig>("configs/effects/siege")->variants) {
+        for (const RoomEffectData& effect : variant->effects) {
+            if (effect.description == "Enemy health +40%") tougher = &effect.actions;
+        }
+    }
+    ASSERT_TRUE(tougher);
+    const std::pair<const char*, const ActionTemplates*> pacts[] = {
+        {"more health", tougher},
+        {"withering",
+         &assets.Load<SelectableUpgradeConfig>("configs/upgrades/epic#withering")->selectableUpgradeActions},
+    };
+    for (const auto& [pact, templates] : pacts) {
+        SCOPED_TRACE(pact);
+        const Ref<Enemy> enemy = NewEnemy();
+        HealthModule& health = *enemy->healthModule();
+        const float before = health.maxHealthAmount();
+        const auto actions = ApplyActions(*Run::Get<Scenes>().SceneContainer(), *templates);
+        EXPECT_NE(health.maxHealthAmount(), before);
+        EXPECT_EQ(health.amount(), health.maxHealthAmount());
+        for (const Ref<SelectableUpgradeAction>& action : actions) action->RemoveAction();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Text.h"
 #include "framework/animation/AnimatorLinker.h"
+#include "framework/effects/MaterialBlinker.h"
 #include "framework/scenery/CameraTargetRef.h"
 #include "game/character/GetDamageModule.h"
 #include "game/character/MagnetModule.h"
@@ -125,6 +126,23 @@ TEST_F(Hero, AHitShowsOnHisBarsAndDeathTakesTheStickUntilHeIsRevived) {
     health.Revive();
     EXPECT_FALSE(hero->movement()->blocker.isBlocked());
     EXPECT_FALSE(hero->animatorLinker()->animator()->Parameter("Dead"));
+}
+
+TEST_F(Hero, AHitFlashesHimInTranslucentWhiteForAMoment) {
+    const auto flashes = [this] {
+        std::vector<Color> colors;
+        const Ref<MaterialBlinker> blinker = hero->GetObject()->FindDescendant("Hurt")->Find<MaterialBlinker>();
+        for (const Ref<MeshRenderer>& renderer : blinker->GetAttackedRenderers()) {
+            colors.push_back(renderer->Materials().back()->color);
+        }
+        return colors;
+    };
+    ASSERT_THAT(flashes(), testing::Not(testing::IsEmpty()));
+    hero->getDamageModule()->Damage(1);
+    Frames(1);
+    EXPECT_THAT(flashes(), testing::Each(Color{1, 1, 1, 0.85f}));
+    Seconds(0.2f);
+    EXPECT_THAT(flashes(), testing::Each(Color{1, 1, 1, 0}));
 }
 
 TEST_F(Hero, TheMagnetCatchesUpWithHimAndLeavesDistantCoinsAlone) {

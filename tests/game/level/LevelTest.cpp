@@ -88,6 +88,28 @@ TEST_F(LevelTest, ADeathReplaysTheLevelAndCountsTheRetry) {
     EXPECT_TRUE(Manager()->levelOnceCompleted());
 }
 
+TEST_F(LevelTest, NothingFailsALevelWhoseRoomsAreAllDone) {
+    // The ending waits longer after the last room than after a death, so a death then would come first.
+    const std::pair<const char*, std::function<void()>> ends[] = {
+        {"death", [] { The<PlayerView>()->healthModule()->Die(); }},
+        {"fail button", [] { Manager()->FailLevel(); }},
+    };
+    for (const auto& [what, end] : ends) {
+        SCOPED_TRACE(what);
+        RestartAfresh();
+        UseLevels({Level({Plain()})});
+        Boot();
+        StartLevel();
+        ASSERT_TRUE(Walk(Axis::Forward, [] { return Room(0)->isEnded(); }));
+        end();
+        ASSERT_TRUE(RunUntil([] { return Manager()->isCompleted(); }));
+        EXPECT_THAT(LevelReports(), testing::Contains("Checkpoint Level1_Complete"));
+        EXPECT_EQ(Manager()->levelConfig()->retriesCount(), 0);
+        Claim<CompleteLevelPopUp>();
+        EXPECT_EQ(Manager()->levelIndex(), 2);
+    }
+}
+
 TEST_F(LevelTest, TheListWrapsAndEveryEarlierCompletionToughensTheEnemies) {
     UseLevels({Level({Battle()})});
     Boot();

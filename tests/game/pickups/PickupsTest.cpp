@@ -1,3 +1,5 @@
+#include "framework/loading/LoadingSettings.h"
+#include "framework/loading/SceneChanger.h"
 #include "game/banners/EndLevelPopUp.h"
 #include "game/banners/RoomClearedInfoView.h"
 #include "game/pickups/CurrencySpawnManager.h"
@@ -99,8 +101,11 @@ TEST_F(PickupsTest, NothingIsLostWhenTheLevelEndsHoweverFastItIsClaimed) {
     AwaitLoadedScene();
     EXPECT_EQ(Coins(), dropped);
 
-    // A cleared room's banner, whether its icons have set off or not.
-    for (const float beforeTheEnd : {0.0f, 1.0f}) {
+    // A cleared room's banner, its icons not yet out, in the air or home when the scene goes. The bar is cut
+    // short so that the scene can go before the banner has popped in.
+    SceneChanger::loadingSettings()->preLoadingDuration = 0.05f;
+    for (const float beforeTheEnd : {0.0f, 0.5f, 2.0f}) {
+        SCOPED_TRACE(beforeTheEnd);
         const int coins = Coins();
         const int gems = Gems();
         The<RoomClearedInfoView>()->SetReward(40, 6);

@@ -223,6 +223,23 @@ TEST_F(Talents, OnlyAFaceUpCardOpensItsInfo) {
     EXPECT_EQ(Gems(), StartGems);
 }
 
+TEST_F(Talents, NoTalentMayBeSavedUnderTheKeyOfTheReservedDraw) {
+    AddData();
+    DataFiles& files = Run::Get<Assets>().Files();
+    files.AddText("odd", R"(
+        type: TalentConfig
+        id: ReservedTalent
+        title: Odd
+        icon: sprites/icons/star.svg
+        descriptions: [one]
+        actions: [])");
+    files.AddText("group", "{type: TalentsGroup, items: [trio#a, odd]}");
+    EXPECT_THAT(
+        [] { Run::Get<Assets>().CheckAll(); },
+        testing::ThrowsMessage<DataError>(testing::AllOf(testing::StartsWith("assets/odd.yaml:"),
+                                                         testing::EndsWith("may not have the id \"ReservedTalent\""))));
+}
+
 using ShippedTalents = MenuFixture;
 
 TEST_F(ShippedTalents, EveryLevelHasItsDescriptionAndAllApplyTogether) {
