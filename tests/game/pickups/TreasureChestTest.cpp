@@ -59,7 +59,9 @@ TEST_F(TreasureChest, HasAGemHeapBesideItThatPaysOnceWhenTheHeroWalksIntoIt) {
     Seconds(1);
     EXPECT_FALSE(heap->GetObject()->IsActiveInHierarchy());
 
-    Steer(toSpot, [] { return false; }, 1);
+    // Back over the spot where it lay, and long enough for any icon to land.
+    const auto paysMore = [&] { return wallet->amount() > paid; };
+    EXPECT_FALSE(Steer(toSpot, paysMore, 1));
     Seconds(2);
     EXPECT_EQ(wallet->amount(), paid);
 }
