@@ -3,6 +3,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
+#include "framework/locks/PauseController.h"
 #include "game/menu/SettingsButton.h"
 #include "game/weapons/BulletProjectile.h"
 #include "tests/game/battle/FightTest.h"
@@ -136,6 +137,35 @@ TEST_F(BattleSound, EffectsAndMusicAreHeardUnclippedAndEachSliderSilencesOnlyIts
         EXPECT_GT(Decibels(effects.Stretch(at, EffectSeconds)), musicLevel - EffectBelowMusicDecibels)
             << static_cast<float>(at) / Channels / Rate << " s";
     }
+}
+
+TEST_F(BattleSound, ABossRoarStandsStillWhileTheGameIsPausedAndGoesOnAfter) {
+    constexpr float PauseSeconds = 3;
+    constexpr float HeardSeconds = 0.2f;
+    AudioDevice& device = Run::Get<AudioDevice>();
+    device.OpenLoopback();
+    const Ref<Enemy> boss = Duel("slime_king", "templates/rooms/boss_slime_king");
+    // The music plays on through a pause; without it, the roar is what is heard.
+    AudioMixer::Main()->SetFloat("MusicVolume", AudioMixer::Silence);
+    const Ref<AudioSource> roar = boss->GetObject()->FindDescendant("Roar")->FindChild("Sound")->Find<AudioSource>();
+    ASSERT_TRUE(RunUntil([&] { return roar->IsPlaying(); }));
+    Frames(2);
+    EXPECT_GT(Decibels(device.Render(HeardSeconds)), MusicFloorDecibels);
+
+    // Longer than the whole roar, and than every other sound of the boss's arrival.
+    const Ref<PauseController> pause = Resolve<PauseController>();
+    pause->Pause(&listener);
+    Seconds(PauseSeconds);
+    EXPECT_EQ(roar->pitch, 0);
+    // What was stopped during the pause fades out at the start of the next mix.
+    device.Render(HeardSeconds);
+    EXPECT_LT(Decibels(device.Render(HeardSeconds)), SilenceDecibels);
+
+    pause->Resume(&listener);
+    Frames(2);
+    EXPECT_TRUE(roar->IsPlaying());
+    EXPECT_GT(Decibels(device.Render(HeardSeconds)), MusicFloorDecibels);
+    EXPECT_TRUE(RunUntil([&] { return !roar->IsPlaying(); }, roar->clip->Length()));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/render/Disc.h"
+#include "framework/effects/MaterialBlinker.h"
 #include "framework/wallet/CurrencyModel.h"
 #include "game/enemies/AIMovementModule.h"
 #include "game/enemies/EnemyAttack.h"
@@ -68,6 +69,28 @@ TEST_P(EveryEnemyTest, StrikesAStandingHeroJustAsItsTelegraphFillsAndMissesOneWh
         Seconds(0.2f);
         EXPECT_EQ(heroHealth->amount(), health);
     }
+}
+
+TEST_P(EveryEnemyTest, AHitFlashesItAndTheFlashFadesAwayOverSeveralFrames) {
+    const Ref<Enemy> enemy = Duel(GetParam());
+    const Ref<MaterialBlinker> blinker = enemy->GetObject()->FindDescendant("Hurt")->Find<MaterialBlinker>();
+    const std::vector<Ref<MeshRenderer>>& renderers = blinker->GetAttackedRenderers();
+    ASSERT_FALSE(renderers.empty());
+    const auto flash = [&] { return renderers.front()->Materials().back()->color.a; };
+
+    enemy->healthModule()->Damage(1);
+    std::vector<float> alphas;
+    for (int frame = 0; frame < 30; ++frame) {
+        Frames(1);
+        alphas.push_back(flash());
+    }
+    const auto peak = std::ranges::max_element(alphas);
+    EXPECT_GT(*peak, 0.3f);
+    // Between the brightest frame and the dark one, the flash passes through shades of its own.
+    const auto dark = std::find(peak, alphas.end(), 0.0f);
+    ASSERT_NE(dark, alphas.end());
+    EXPECT_GE(std::count_if(peak, dark, [&](float alpha) { return alpha > 0 && alpha < *peak; }), 2);
+    for (const Ref<MeshRenderer>& renderer : renderers) EXPECT_EQ(renderer->Materials().back()->color.a, 0);
 }
 
 TEST_F(EnemyTest, ACrowdWalksRoundCratesAndDoesNotPileUp) {

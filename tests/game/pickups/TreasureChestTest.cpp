@@ -1,5 +1,6 @@
 #include "framework/wallet/CurrencyModel.h"
 #include "game/pickups/CurrencyPlayerInteractor.h"
+#include "game/pickups/GetHCView.h"
 #include "game/pickups/TreasureChestView.h"
 #include "tests/support/KeepTest.h"
 
@@ -39,6 +40,30 @@ TEST_F(TreasureChest, HoldsTheHeroAndPaysExactlyWhatIsInIt) {
         Leave(1);
         EXPECT_EQ(wallet->amount(), std::max(amount, 0));
     }
+}
+
+TEST_F(TreasureChest, HasAGemHeapBesideItThatPaysOnceWhenTheHeroWalksIntoIt) {
+    Play({Plain(), "configs/rooms/stands#treasury", Plain()});
+    const Ref<CurrencyModel> wallet = Resolve<HardCurrencyModel>();
+    wallet->SetAmount(0);
+    LeaveAndTurn(0);
+
+    const auto heaps = Room(1)->GetObject()->FindAllInChildren<GetHCView>();
+    ASSERT_EQ(heaps.size(), 1u);
+    const Ref<GetHCView> heap = heaps.front();
+    const Vec3 spot = heap->GetObject()->Position();
+    const auto toSpot = [&] { return spot - Hero()->Position(); };
+    ASSERT_TRUE(Steer(toSpot, [&] { return heap->isCollected(); }));
+    const float paid = wallet->amount();
+    EXPECT_GT(paid, 0);
+    Seconds(1);
+    EXPECT_FALSE(heap->GetObject()->IsActiveInHierarchy());
+
+    // Back over the spot where it lay, and long enough for any icon to land.
+    const auto paysMore = [&] { return wallet->amount() > paid; };
+    EXPECT_FALSE(Steer(toSpot, paysMore, 1));
+    Seconds(2);
+    EXPECT_EQ(wallet->amount(), paid);
 }
 
 }  // namespace

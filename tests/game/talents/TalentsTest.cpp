@@ -1,8 +1,11 @@
 #include <fstream>
+#include <set>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "game/character/HealthModule.h"
 #include "game/character/PlayerView.h"
+#include "game/menu/SettingsButton.h"
 #include "game/talents/DrawTalentButton.h"
 #include "game/talents/TalentCardInfoPopup.h"
 #include "game/talents/TalentCardView.h"
@@ -238,6 +241,42 @@ TEST_F(Talents, NoTalentMayBeSavedUnderTheKeyOfTheReservedDraw) {
         [] { Run::Get<Assets>().CheckAll(); },
         testing::ThrowsMessage<DataError>(testing::AllOf(testing::StartsWith("assets/odd.yaml:"),
                                                          testing::EndsWith("may not have the id \"ReservedTalent\""))));
+}
+
+TEST_F(Talents, APopupThatTheMenuOpensPopsInAndWhooshesAway) {
+    SaveLevels(0, 0, 4);
+    OpenTalents();
+    const auto settings = [] { return The<SettingsButton>()->GetObject(); };
+    const auto closeOf = [](std::string_view popup) { return Named(popup)->FindDescendant("Close"); };
+    const auto firstCard = [] { return Named("TalentGrid")->Children().front(); };
+    const struct {
+        std::function<Ref<SceneObject>()> tap;
+        std::string heard;
+    } cases[] = {
+        {settings, "sounds/pop.wav"},
+        {[&] { return closeOf("SettingsPopup"); }, "sounds/whoosh.wav"},
+        {firstCard, "sounds/click.wav"},
+        {[&] { return closeOf("TalentInfoPopup"); }, "sounds/whoosh.wav"},
+        {firstCard, "sounds/click.wav"},
+        // Beside the panel.
+        {[] { return Named("DrawButton"); }, "sounds/whoosh.wav"},
+    };
+    for (const auto& [tap, heard] : cases) {
+        std::set<const AudioSource*> before;
+        for (const Ref<AudioSource>& source : All<AudioSource>()) {
+            if (source->IsPlaying()) before.insert(source.Get());
+        }
+        Tap(tap());
+        Frames(2);
+        std::vector<std::string> started;
+        for (const Ref<AudioSource>& source : All<AudioSource>()) {
+            if (source->IsPlaying() && !before.contains(source.Get())) started.push_back(source->clip->Path());
+        }
+        EXPECT_THAT(started, ElementsAre(heard)) << tap()->Path();
+        Seconds(SettleSeconds);
+    }
+    EXPECT_FALSE(IsShown("InfoCard"));
+    EXPECT_EQ(Gems(), StartGems);
 }
 
 using ShippedTalents = MenuFixture;
