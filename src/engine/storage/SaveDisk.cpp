@@ -50,7 +50,6 @@ public:
             fs::rename(temporary, _path);
             _madeTemporary = false;
             // Or a power cut could bring back the folder's old entry, and with it the old file.
-            Begin(Operation::SyncFolder);
             SyncFolder();
         } catch (...) {
             std::error_code ignored;
@@ -92,8 +91,7 @@ private:
         Begin(Operation::Write);
         Require(std::fwrite(text.data(), 1, text.size(), stream.get()) == text.size() &&
                 std::fflush(stream.get()) == 0);
-        Begin(Operation::Sync);
-        Require(fsync(fileno(stream.get())) == 0);
+        Sync(fileno(stream.get()), Operation::Sync);
     }
 
     void KeepPrevious() {
@@ -111,9 +109,19 @@ private:
     void SyncFolder() const {
         const int folder = open(_path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         Require(folder >= 0);
-        const bool synced = fsync(folder) == 0;
+        try {
+            Sync(folder, Operation::SyncFolder);
+        } catch (...) {
+            close(folder);
+            throw;
+        }
         close(folder);
-        Require(synced);
+    }
+
+    /// The hook and the call are one, so that a test of the hook also finds the call gone.
+    void Sync(int descriptor, Operation operation) const {
+        Begin(operation);
+        Require(fsync(descriptor) == 0);
     }
 
     const fs::path _path;
