@@ -1,16 +1,18 @@
-// One coin picked up in the booted game, as the main thread sees it: the wallet's amount is assigned, and with it the
-// whole of Saves/CrossLevel/Currencies.save is stored. The budget is 50 microseconds. The saves lie in $TMPDIR (or
-// /tmp); between two pickups the save disk is given the time to write, as between two coins of a level.
+// One store of Saves/CrossLevel/Currencies.save in the booted game, as the main thread sees it: the coins' new amount
+// goes into the file's copy in memory, and the whole file is handed to the save disk. The budget is 50 microseconds.
+// The saves lie in $TMPDIR (or /tmp). Between two stores the save disk is given the time to write and the game plays a
+// frame, as between two coins of a level.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
 #include "bench/Battle.h"
+#include "engine/core/Log.h"
 #include "engine/device/Folders.h"
-#include "engine/scene/Scenes.h"
 #include "engine/storage/SaveDisk.h"
-#include "framework/wallet/CurrencyModel.h"
+#include "engine/storage/SaveFiles.h"
+#include "framework/saves/SavePaths.h"
 
 namespace {
 
@@ -18,18 +20,22 @@ using namespace Bench;
 using Clock = std::chrono::steady_clock;
 
 void CoinStore(benchmark::State& state) {
+    const std::string file = Vormex::SavePaths::crossLevelFolder + "Currencies.save";
     const Testing::TemporaryFolder saves;
     const Run run({ShippedAssetsFolder(), saves.Path(), Seed, "Settings/ProjectContext"});
     BootToMenu();
-    const Ref<Vormex::CurrencyModel> coins = Run::Get<Scenes>().SceneContainer()->Resolve<Vormex::SoftCurrencyModel>();
+    SaveFiles& files = Run::Get<SaveFiles>();
+    float coins = files.LoadCached("SoftCurrencyAmount", file, 0.0f);
     double longest = 0;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        coins->Earn(1);
+        files.SaveCached("SoftCurrencyAmount", file, ++coins);
+        files.StoreCached(file);
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         state.SetIterationTime(seconds);
         longest = std::max(longest, seconds);
         Run::Get<SaveDisk>().Wait();
+        Run::Current().Frame(Time::Step);
     }
     state.counters["longest_us"] = longest * 1e6;
     if (Log::ErrorCount() > 0) state.SkipWithError("an error was logged");

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <unistd.h>
+#include <pthread.h>
+#include <sched.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -252,6 +254,9 @@ void SaveDisk::ReportMessages() {
 }
 
 void SaveDisk::Write() {
+    // Waking the writer must not take the main thread's core away in the middle of a frame.
+    const sched_param noPriority{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &noPriority);
     std::unique_lock lock(_mutex);
     for (;;) {
         _changed.wait(lock, [this] { return _ending || (!_unstored.empty() && !_blocked); });
