@@ -2,9 +2,9 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <unistd.h>
 #include <pthread.h>
 #include <sched.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -228,7 +228,8 @@ std::size_t SaveDisk::AwaitSettled(std::unique_lock<std::mutex>& lock, std::chro
     if (_unstored.empty()) return 0;
     _blocked = false;
     _changed.notify_all();
-    const bool settled = _changed.wait_for(lock, longest, [this] { return !_writing && (_unstored.empty() || _blocked); });
+    const bool settled =
+        _changed.wait_for(lock, longest, [this] { return !_writing && (_unstored.empty() || _blocked); });
     _waitRanOut = !settled;
     return _unstored.size();
 }

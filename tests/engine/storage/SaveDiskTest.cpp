@@ -46,7 +46,7 @@ protected:
 
 TEST_F(Disk, AKillAtAnyMomentOfTheWriterLeavesASetOfFilesThatWasStored) {
     const std::vector<std::pair<std::string, std::string>> stores{
-        {"A.save", "a1"}, {"B.save", "b1"},     {"A.save", "a2"}, {"Deep/C.save", "c1"},
+        {"A.save", "a1"}, {"B.save", "b1"},      {"A.save", "a2"}, {"Deep/C.save", "c1"},
         {"B.save", "b2"}, {"Deep/C.save", "c2"}, {"A.save", "a3"}, {"A.save", "a4"}};
     std::vector<Files> stored{{}};
     for (const auto& [file, text] : stores) {
