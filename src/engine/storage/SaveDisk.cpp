@@ -154,7 +154,7 @@ SaveDisk::SaveDisk() : _folder(Run::Current().setup.saveFolder) {
 
 SaveDisk::~SaveDisk() {
     std::unique_lock lock(_mutex);
-    if (!_waitRanOut) AwaitSettled(lock, LongestWait);
+    AwaitSettled(lock, LongestWait);
     _ending = true;
     _changed.notify_all();
     lock.unlock();
@@ -205,6 +205,7 @@ void SaveDisk::Enqueue(const std::string& file, std::string text, bool replacesD
         // Never merged with a store still waiting: each store keeps the one before it as the previous version.
         _unstored.push_back({file, std::move(text), replacesDamaged});
         _blocked = false;
+        _waitRanOut = false;
         if (!_writer.joinable()) _writer = std::thread(&SaveDisk::Write, this);
     }
     _changed.notify_all();
@@ -225,7 +226,8 @@ bool SaveDisk::Wait(std::chrono::milliseconds longest) {
 }
 
 std::size_t SaveDisk::AwaitSettled(std::unique_lock<std::mutex>& lock, std::chrono::milliseconds longest) {
-    if (_unstored.empty()) return 0;
+    // A quit or a pause is bounded as a whole, however many of its parts wait.
+    if (_unstored.empty() || _waitRanOut) return _unstored.size();
     _blocked = false;
     _changed.notify_all();
     const bool settled =

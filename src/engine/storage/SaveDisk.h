@@ -58,7 +58,8 @@ public:
     /// Moves the damaged file out of the way for good, and stores the text in its place.
     void Repair(const std::string& file, std::string text);
     /// Waits until everything stored so far is on the disk, trying a failed store once more, but no longer than
-    /// `longest`. Warns when something is left, and returns whether nothing is.
+    /// `longest`. Once a wait has run out, the next waits only after a new store. Warns when something is left, and
+    /// returns whether nothing is.
     bool Wait(std::chrono::milliseconds longest = LongestWait);
 
     FailureHook failsWhen{*this};
@@ -98,6 +99,7 @@ private:
     /// The first failed and waits for a later store, or a wait, before it is tried again.
     bool _blocked = false;
     bool _ending = false;
+    /// A wait ran out, and nothing was stored since.
     bool _waitRanOut = false;
     std::size_t _leftAtLastWarning = 0;
     FailureRule _failsWhen;

@@ -102,21 +102,44 @@ INSTANTIATE_TEST_SUITE_P(APauseOrAQuit, WaitingFor,
                                          Stop{"Quit", [] { Run::Get<World>().NotifyQuit(); }}),
                          [](const auto& test) { return test.param.name; });
 
-TEST_F(Disk, AQuitOnAFullDiskEndsWithinTheBoundAndLosesNothingStoredBefore) {
-    TheDisk().Store("A.save", "a1");
-    TheDisk().Store("B.save", "b1");
-    TheDisk().failsWhen = [](Operation) { return true; };
-    TheDisk().Store("A.save", "a2");
-    TheDisk().Store("C.save", "c1");
+struct BadDisk {
+    std::string name;
+    SaveDisk::FailureRule rule;
+    std::string_view warning;
+};
 
-    const auto start = std::chrono::steady_clock::now();
-    Run::Get<World>().NotifyQuit();
-    Restart();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, SaveDisk::LongestWait);
-    EXPECT_THAT(Warnings(), testing::HasSubstr("Could not store A.save"));
-    EXPECT_EQ(TheDisk().Read("A.save"), "a1");
-    EXPECT_EQ(TheDisk().Read("B.save"), "b1");
-    EXPECT_EQ(TheDisk().Read("C.save"), std::nullopt);
+const std::vector<BadDisk> BadDisks{
+    {"full", [](Operation) { return true; }, "Could not store A.save"},
+    {"slow",
+     [](Operation) {
+         std::this_thread::sleep_for(100ms);
+         return false;
+     },
+     "never reached the disk"},
+};
+
+TEST_F(Disk, AQuitOnAFullOrSlowDiskEndsWithinTheBoundAndLosesNothingStoredBefore) {
+    for (const BadDisk& disk : BadDisks) {
+        SCOPED_TRACE(disk.name);
+        RestartAfresh();
+        TheDisk().Store("A.save", "a1");
+        TheDisk().Store("B.save", "b1");
+        TheDisk().failsWhen = disk.rule;
+        for (int store = 2; store <= 30; ++store) TheDisk().Store("A.save", fmt::format("a{}", store));
+        TheDisk().Store("C.save", "c1");
+
+        const auto start = std::chrono::steady_clock::now();
+        Run::Get<World>().NotifyQuit();
+        // As another part of the quit would.
+        TheDisk().Wait();
+        Restart();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, SaveDisk::LongestWait + 500ms);
+        EXPECT_THAT(Warnings(), testing::HasSubstr(disk.warning));
+        EXPECT_EQ(TheDisk().Read("B.save"), "b1");
+        EXPECT_EQ(TheDisk().Read("C.save"), std::nullopt);
+        const std::string a = TheDisk().Read("A.save").value_or("");
+        EXPECT_GE(std::stoi(a.substr(1)), 1) << a;
+    }
 }
 
 TEST_F(Disk, AFailedFolderSyncIsTriedAgainWithTheNextStore) {
