@@ -1,7 +1,7 @@
 // One store of Saves/CrossLevel/Currencies.save in the booted game, as the main thread sees it: the coins' new amount
 // goes into the file's copy in memory, and the whole file is handed to the save disk. The budget is 50 microseconds.
 // The saves lie in $TMPDIR (or /tmp). Between two stores the save disk is given the time to write and the game plays a
-// frame, as between two coins of a level.
+// frame, as between two coins of a level. `disk_ms` is how long the writer took for each.
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +27,7 @@ void CoinStore(benchmark::State& state) {
     SaveFiles& files = Run::Get<SaveFiles>();
     float coins = files.LoadCached("SoftCurrencyAmount", file, 0.0f);
     double longest = 0;
+    double onDisk = 0;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         files.SaveCached("SoftCurrencyAmount", file, ++coins);
@@ -34,10 +35,14 @@ void CoinStore(benchmark::State& state) {
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         state.SetIterationTime(seconds);
         longest = std::max(longest, seconds);
+        const Clock::time_point written = Clock::now();
         Run::Get<SaveDisk>().Wait();
+        onDisk += std::chrono::duration<double, std::milli>(Clock::now() - written).count();
         Run::Current().Frame(Time::Step);
     }
     state.counters["longest_us"] = longest * 1e6;
+    // How long the writer then took to put the file on the disk.
+    state.counters["disk_ms"] = onDisk / static_cast<double>(state.iterations());
     if (Log::ErrorCount() > 0) state.SkipWithError("an error was logged");
 }
 
