@@ -1,6 +1,7 @@
 #include "tests/playtest/Playthrough.h"
 
 #include "engine/scene/World.h"
+#include "engine/storage/SaveDisk.h"
 #include "tests/playtest/players/Player.h"
 #include "tests/playtest/watchers/AttemptRecord.h"
 #include "tests/playtest/watchers/Ledger.h"
@@ -17,6 +18,8 @@ bool Playthrough::Play() {
     for (int number = 1; number <= _options.attempts; ++number) {
         if (!AwaitGameScene() || !PlayAttempt(number)) return false;
     }
+    // The player plays far faster than a person, and the disk falls behind; the next playthrough goes on from here.
+    Run::Get<SaveDisk>().Wait(std::chrono::minutes(1));
     Run::Get<World>().NotifyQuit();
     return true;
 }

@@ -1,6 +1,7 @@
 #include "tests/support/RunTest.h"
 
 #include "engine/device/Folders.h"
+#include "engine/storage/SaveDisk.h"
 
 namespace Testing {
 
@@ -46,6 +47,11 @@ void RunTest::Seconds(float seconds) {
 bool RunTest::RunUntil(const std::function<bool()>& condition, float seconds) {
     for (int left = CeilToInt(seconds / frameSeconds); left > 0 && !condition(); --left) Frames();
     return condition();
+}
+
+const std::filesystem::path& RunTest::SaveFolder() const {
+    Run::Get<SaveDisk>().Wait();
+    return _saves.Path();
 }
 
 Ref<SceneObject> RunTest::Named(std::string_view name) {

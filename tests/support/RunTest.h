@@ -52,7 +52,8 @@ protected:
 
     /// The errors logged so far, which then no longer fail the test.
     static std::vector<std::string> TakeErrors();
-    const std::filesystem::path& SaveFolder() const { return _saves.Path(); }
+    /// The save folder, once what was stored has reached it: the save disk writes beside the game.
+    const std::filesystem::path& SaveFolder() const;
 
     /// Hides the test base's own Run.
     using Run = Engine::Run;

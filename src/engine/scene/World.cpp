@@ -4,6 +4,7 @@
 
 #include "engine/core/Run.h"
 #include "engine/scene/Routines.h"
+#include "engine/storage/SaveDisk.h"
 
 namespace Engine {
 
@@ -27,12 +28,15 @@ void World::NotifyPause(bool paused) {
     for (Component* component : AwakeComponents()) {
         component->Guarded("OnApplicationPause", [&] { component->OnApplicationPause(paused); });
     }
+    // A paused game may be killed at once, without a word.
+    if (paused) Run::Get<SaveDisk>().Wait();
 }
 
 void World::NotifyQuit() {
     for (Component* component : AwakeComponents()) {
         component->Guarded("OnApplicationQuit", [&] { component->OnApplicationQuit(); });
     }
+    Run::Get<SaveDisk>().Wait();
 }
 
 std::vector<Component*> World::AwakeComponents() const {

@@ -32,6 +32,7 @@ public:
         return matches.empty() ? Ref<T>() : matches.front();
     }
 
+    /// Tells every awake component; a pause and a quit then wait until what was stored is on the disk, for a while.
     void NotifyPause(bool paused);
     void NotifyQuit();
 

@@ -38,7 +38,9 @@ protected:
     }
     void Overwrite(const std::string& text) const { std::ofstream(SaveFolder() / File) << text; }
 
+    /// Once the save disk is done, for it warns of what it could not store.
     static std::string TakeWarnings() {
+        Run::Get<SaveDisk>().Wait();
         std::string warnings;
         for (const Log::Line& line : Log::Recent()) warnings += line.level == Log::Level::Warning ? line.text : "";
         EXPECT_THAT(TakeErrors(), testing::IsEmpty());

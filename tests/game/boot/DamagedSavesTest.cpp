@@ -94,8 +94,9 @@ protected:
     std::string NameOf(const fs::path& path) const { return fs::relative(path, SaveFolder()).string(); }
     static nlohmann::json Parsed(const fs::path& path) { return nlohmann::json::parse(Read(path)); }
 
-    /// What the log said, and no error among it.
+    /// What the log said, and no error among it, once the save disk is done.
     static std::string Said() {
+        Run::Get<SaveDisk>().Wait();
         std::string said;
         for (const Log::Line& line : Log::Recent()) said += line.text + "\n";
         EXPECT_THAT(TakeErrors(), testing::IsEmpty());

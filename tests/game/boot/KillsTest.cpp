@@ -1,0 +1,173 @@
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/SaveDisk.h"
+#include "game/banners/EndLevelPopUp.h"
+#include "game/level/LevelConfig.h"
+#include "game/talents/TalentModel.h"
+#include "game/talents/TalentsManager.h"
+#include "tests/game/menu/MenuFixture.h"
+#include "tests/support/QuietLevelTest.h"
+
+namespace Testing {
+namespace {
+
+using Operation = SaveDisk::Operation;
+const std::string Currencies = Vormex::SavePaths::crossLevelFolder + "Currencies.save";
+
+/// The values of a save file as it lies on the disk this moment, by key.
+nlohmann::json OnDisk(const std::string& file) {
+    std::ifstream stream(Run::Current().setup.saveFolder / file);
+    if (!stream) return nlohmann::json::object();
+    const nlohmann::json entries = nlohmann::json::parse(stream);
+    nlohmann::json values;
+    for (const auto& [key, entry] : entries.items()) values[key] = entry["value"];
+    return values;
+}
+
+template <class T>
+T OnDisk(const std::string& key, const std::string& file, T fallback) {
+    const nlohmann::json values = OnDisk(file);
+    return values.contains(key) ? values[key].get<T>() : fallback;
+}
+
+/// The disk stands still from the writer's `killedAt`th rename on, as if the game were killed just before it. The
+/// renames are the moments at which the set of files changes; every one of them is met, one run at a time, until the
+/// writer is done before the kill comes. (The engine's own tests kill the writer at every one of its operations.)
+class Kill {
+public:
+    explicit Kill(int killedAt) : _killedAt(killedAt) {}
+
+    void Arm() {
+        Run::Get<SaveDisk>().failsWhen = [renames = _renames, killedAt = _killedAt](Operation operation) {
+            if (operation == Operation::Replace && *renames <= killedAt) ++*renames;
+            return *renames > killedAt;
+        };
+    }
+    /// Once the writer has done what it could.
+    bool Came() const {
+        Run::Get<SaveDisk>().Wait();
+        return *_renames > _killedAt;
+    }
+
+private:
+    int _killedAt;
+    // The writer may still ask after this run's kill is gone.
+    std::shared_ptr<int> _renames = std::make_shared<int>(0);
+};
+
+/// What a talent draw changes, as the disk has it.
+struct Draw {
+    static Draw OnTheDisk() {
+        Draw draw{OnDisk("HardCurrencyAmount", Currencies, 0.0f),
+                  OnDisk("DrawsCount", Vormex::SavePaths::crossLevelFolder + "Talents.save", 0), 0,
+                  OnDisk("ReservedTalent", GameCore::TalentModel::SaveFile(), std::string())};
+        const nlohmann::json talents = OnDisk(GameCore::TalentModel::SaveFile());
+        for (const auto& [key, value] : talents.items()) {
+            if (value.is_number_integer()) draw.levels += value.get<int>();
+        }
+        return draw;
+    }
+
+    float gems;
+    int draws;
+    int levels;
+    std::string reserved;
+};
+
+class TalentDrawKills : public GameCore::MenuFixture {
+protected:
+    static int Levels() {
+        int levels = 0;
+        for (const auto& model : The<GameCore::TalentsManager>()->models()) levels += model->count();
+        return levels;
+    }
+};
+
+TEST_F(TalentDrawKills, NeverLeaveATalentWithoutItsPaidDrawOrGemsPaidForNothing) {
+    for (int killedAt = 0;; ++killedAt) {
+        SCOPED_TRACE(fmt::format("killed before the writer's rename {}", killedAt));
+        RestartAfresh();
+        SkipTutorials();
+        SaveGems(1000);
+        Boot();
+        TapAndSettle("TalentsTab");
+        Run::Get<SaveDisk>().Wait();
+        const Draw before = Draw::OnTheDisk();
+        Kill kill(killedAt);
+        kill.Arm();
+        TapAndSettle("DrawButton");
+        TapAndSettle("TakeTalent");
+
+        const bool killed = kill.Came();
+        const Draw left = Draw::OnTheDisk();
+        const bool paid = left.gems < before.gems;
+        const bool counted = left.draws > before.draws;
+        const bool raised = left.levels > before.levels;
+        EXPECT_TRUE(!counted || paid) << "a draw counted but not paid";
+        EXPECT_TRUE(!raised || counted) << "a talent without its draw";
+        EXPECT_TRUE(!paid || !left.reserved.empty() || raised) << "gems paid for nothing";
+        // A reserved draw is granted at the next launch, paid or not yet.
+        const bool drawn = paid || raised || !left.reserved.empty();
+        Reboot();
+        EXPECT_EQ(Levels(), before.levels + (drawn ? 1 : 0));
+        if (!killed) {
+            EXPECT_TRUE(paid && counted && raised && left.reserved.empty());
+            break;
+        }
+    }
+}
+
+/// What a level's end changes, as the disk has it.
+struct LevelEnd {
+    static LevelEnd OnTheDisk(const std::string& levelFile) {
+        return {OnDisk("LevelIndex", Vormex::SavePaths::crossLevelDefaultFile, 1),
+                OnDisk("completedTimes", levelFile, 0), OnDisk("HardCurrencyAmount", Currencies, 0.0f)};
+    }
+
+    int levelIndex;
+    int completedTimes;
+    float gems;
+};
+
+class LevelEndKills : public QuietLevelTest {};
+
+TEST_F(LevelEndKills, NeverRaiseTheLevelWithoutItsRewardAndItsCompletion) {
+    for (int killedAt = 0;; ++killedAt) {
+        SCOPED_TRACE(fmt::format("killed before the writer's rename {}", killedAt));
+        RestartAfresh();
+        BootQuietLevel();
+        StartLevel();
+        const Ref<LevelConfig> level = The<LevelManager>()->levelConfig();
+        const std::string levelFile = Vormex::SavePaths::GetLevelDefaultFile(level->index, level->groupConfig->index);
+        Run::Get<SaveDisk>().Wait();
+        const LevelEnd before = LevelEnd::OnTheDisk(levelFile);
+        Kill kill(killedAt);
+        kill.Arm();
+        The<LevelManager>()->CompleteLevel();
+        Seconds(1);
+        The<CompleteLevelPopUp>()->OnClickClaim();
+        AwaitLoadedScene();
+
+        const bool killed = kill.Came();
+        const LevelEnd left = LevelEnd::OnTheDisk(levelFile);
+        const bool raised = left.levelIndex > before.levelIndex;
+        const bool rewarded = left.gems > before.gems;
+        const bool completed = left.completedTimes > before.completedTimes;
+        EXPECT_TRUE(!raised || rewarded) << "the next level without the reward";
+        EXPECT_TRUE(!rewarded || completed) << "a reward for a level not completed";
+        Restart();
+        BootQuietLevel();
+        EXPECT_EQ(Gems(), static_cast<int>(left.gems));
+        EXPECT_EQ(The<LevelManager>()->levelIndex(), left.levelIndex);
+        if (!killed) {
+            EXPECT_TRUE(raised && rewarded && completed);
+            EXPECT_EQ(left.gems, before.gems + CompleteReward);
+            break;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Testing
