@@ -92,7 +92,7 @@ TEST_F(Data, EachFaultIsReportedWithItsFileAndLine) {
         {"children:\n  - template: bad", "2: template bad holds itself"},
         {"position: [1, 2]", "1: expected a list of 3 numbers"},
         {"name: [unclosed", "1: "},
-        {"children: &loop [*loop]", "1: the data is nested too deeply"},
+        {"children: &loop [*loop]", "1: *loop stands inside its own anchor"},
     };
     for (const auto& [yaml, message] : cases) {
         Reset();
