@@ -1,5 +1,7 @@
 #include "game/character/MagnetModule.h"
 
+#include "framework/configs/Tuning.h"
+
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tween.h"
 #include "game/Wiring.h"
@@ -15,7 +17,7 @@ constexpr Vec3 Spin{0, 1080, 0};
 
 void MagnetModule::Describe(Fields& fields) {
     fields.Required("collider", _collider);
-    fields.Required("magnetSpeed", _magnetSpeed).Positive();
+    fields.Required("magnetSpeed", _magnetSpeed).Within(Tuning::SlowestWalk, Tuning::FastestShot);
 }
 
 void MagnetModule::Check(const Checker& check) {
