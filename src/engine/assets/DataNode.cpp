@@ -30,7 +30,10 @@ public:
 
     DataNode TakeRoot() { return std::move(_root); }
 
-    void OnDocumentStart(const YAML::Mark&) override {}
+    // What follows the end of the first document would otherwise be dropped without a word.
+    void OnDocumentStart(const YAML::Mark& mark) override {
+        if (_documents++ > 0) At(mark).Fail("a data file holds one document, and this stands after its end");
+    }
     void OnDocumentEnd() override {}
 
     void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override {
@@ -189,6 +192,7 @@ private:
     std::string _anchorName;
     std::size_t _nodes = 0;
     std::size_t _textBytes = 0;
+    int _documents = 0;
 };
 
 template <class Number>
@@ -216,7 +220,9 @@ DataNode DataNode::Parse(const std::string& text, std::string fileName) {
     std::istringstream stream(text);
     Builder builder(file);
     try {
-        YAML::Parser(stream).HandleNextDocument(builder);
+        YAML::Parser parser(stream);
+        while (parser.HandleNextDocument(builder)) {
+        }
     } catch (const YAML::Exception& error) {
         DataOrigin{file, std::max(error.mark.line + 1, 1)}.Fail(error.msg);
     }
