@@ -53,7 +53,8 @@ std::string ShippedWith(const std::string& file, int line, const std::string& re
     std::ifstream stream(ShippedAssetsFolder() / (file + ".yaml"));
     std::string text;
     int number = 0;
-    for (std::string original; std::getline(stream, original);) text += (++number == line ? replacement : original) + "\n";
+    for (std::string original; std::getline(stream, original);)
+        text += (++number == line ? replacement : original) + "\n";
     return text;
 }
 

@@ -48,8 +48,8 @@ std::size_t EditDistance(std::string_view from, std::string_view to) {
     for (const DataNode& entry : root.items) {
         for (const std::string_view meant : {"type", "extends"}) {
             if (EditDistance(entry.key, meant) <= LikelySlip) {
-                entry.Fail(fmt::format("\"{}\" should be \"{}\"? {} has no \"type\" and is {}", entry.key, meant,
-                                       path, usedAt));
+                entry.Fail(fmt::format("\"{}\" should be \"{}\"? {} has no \"type\" and is {}", entry.key, meant, path,
+                                       usedAt));
             }
         }
     }

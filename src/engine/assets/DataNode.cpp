@@ -231,7 +231,8 @@ DataNode DataNode::Parse(const std::string& text, std::string fileName) {
 
 void DataNode::RefuseSize(std::uintmax_t bytes, const DataOrigin& file) {
     if (bytes > MostBytes) {
-        file.Fail(fmt::format("the file holds {} KB; a data file may hold at most {} KB", bytes >> 10, MostBytes >> 10));
+        file.Fail(
+            fmt::format("the file holds {} KB; a data file may hold at most {} KB", bytes >> 10, MostBytes >> 10));
     }
 }
 

@@ -1,8 +1,7 @@
 #include "framework/balance/Upgrade.h"
 
-#include "framework/configs/Tuning.h"
-
 #include "framework/balance/UpgradesController.h"
+#include "framework/configs/Tuning.h"
 #include "framework/helpers/ArrayExtensions.h"
 
 namespace Vormex {

@@ -1,7 +1,6 @@
 #include "game/actions/EnemyActions.h"
 
 #include "framework/configs/Tuning.h"
-
 #include "framework/helpers/ArrayExtensions.h"
 #include "game/battle/BattleManager.h"
 #include "game/character/HealthModule.h"

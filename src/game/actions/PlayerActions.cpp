@@ -1,7 +1,6 @@
 #include "game/actions/PlayerActions.h"
 
 #include "framework/configs/Tuning.h"
-
 #include "game/character/GetDamageModule.h"
 #include "game/character/HealthModule.h"
 #include "game/character/PlayerView.h"

@@ -1,7 +1,6 @@
 #include "game/actions/ShotActions.h"
 
 #include "framework/configs/Tuning.h"
-
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyFireEffect.h"
 #include "game/weapons/BulletBase.h"

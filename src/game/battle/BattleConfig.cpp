@@ -1,7 +1,6 @@
 #include "game/battle/BattleConfig.h"
 
 #include "framework/configs/Tuning.h"
-
 #include "game/enemies/EnemyConfig.h"
 
 namespace GameCore {

@@ -1,7 +1,6 @@
 #include "game/boss/AdditionalEnemiesSpawner.h"
 
 #include "framework/configs/Tuning.h"
-
 #include "game/character/HealthModule.h"
 
 namespace GameCore {

@@ -1,8 +1,7 @@
 #include "game/boss/BossAngryAnim.h"
 
-#include "framework/configs/Tuning.h"
-
 #include "framework/animation/AnimationApplier.h"
+#include "framework/configs/Tuning.h"
 #include "framework/sound/SoundItem.h"
 #include "game/Wiring.h"
 #include "game/character/PlayerView.h"

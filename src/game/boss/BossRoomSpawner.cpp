@@ -1,7 +1,6 @@
 #include "game/boss/BossRoomSpawner.h"
 
 #include "framework/configs/Tuning.h"
-
 #include "framework/helpers/ArrayExtensions.h"
 #include "game/Wiring.h"
 #include "game/character/HealthModule.h"

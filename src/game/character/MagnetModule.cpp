@@ -1,9 +1,8 @@
 #include "game/character/MagnetModule.h"
 
-#include "framework/configs/Tuning.h"
-
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tween.h"
+#include "framework/configs/Tuning.h"
 #include "game/Wiring.h"
 #include "game/pickups/IMagnetable.h"
 

@@ -1,7 +1,6 @@
 #include "game/character/SimpleWalkerController.h"
 
 #include "framework/configs/Tuning.h"
-
 #include "framework/scenery/CameraRef.h"
 #include "game/Wiring.h"
 #include "game/character/Mover.h"

@@ -1,9 +1,8 @@
 #include "game/enemies/Enemy.h"
 
-#include "framework/configs/Tuning.h"
-
 #include "engine/physics/Collider.h"
 #include "framework/animation/AnimatorLinker.h"
+#include "framework/configs/Tuning.h"
 #include "game/Wiring.h"
 #include "game/character/HealthModule.h"
 #include "game/enemies/AIMovementModule.h"

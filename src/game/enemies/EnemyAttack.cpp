@@ -1,8 +1,7 @@
 #include "game/enemies/EnemyAttack.h"
 
-#include "framework/configs/Tuning.h"
-
 #include "framework/animation/AnimationApplier.h"
+#include "framework/configs/Tuning.h"
 #include "framework/sound/SoundPool.h"
 #include "game/Facing.h"
 #include "game/Wiring.h"

@@ -1,7 +1,6 @@
 #include "game/enemies/EnemyConfig.h"
 
 #include "framework/configs/Tuning.h"
-
 #include "game/enemies/Enemy.h"
 
 namespace GameCore {

@@ -1,8 +1,7 @@
 #include "game/level/LevelConfig.h"
 
-#include "framework/configs/Tuning.h"
-
 #include "engine/storage/SaveFiles.h"
+#include "framework/configs/Tuning.h"
 #include "framework/saves/SavePaths.h"
 #include "game/rooms/RoomSpawnPresetView.h"
 

@@ -1,7 +1,6 @@
 #include "game/pickups/GetHCView.h"
 
 #include "framework/configs/Tuning.h"
-
 #include "framework/wallet/CollectCurrencyPoints.h"
 #include "game/pickups/CurrencyPlayerInteractor.h"
 #include "game/rooms/Pop.h"

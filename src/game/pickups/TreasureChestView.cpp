@@ -1,9 +1,8 @@
 #include "game/pickups/TreasureChestView.h"
 
-#include "framework/configs/Tuning.h"
-
 #include "engine/physics/Collider.h"
 #include "framework/animation/AnimationApplier.h"
+#include "framework/configs/Tuning.h"
 #include "framework/haptics/HapticService.h"
 #include "framework/sound/SoundItem.h"
 #include "game/Wiring.h"

@@ -1,7 +1,6 @@
 #include "game/pickups/TreasureRoom.h"
 
 #include "framework/configs/Tuning.h"
-
 #include "game/pickups/TreasureChestView.h"
 
 namespace GameCore {

@@ -1,7 +1,6 @@
 #include "game/rewards/RoomCompletionRewardsManager.h"
 
 #include "framework/configs/Tuning.h"
-
 #include "game/Wiring.h"
 #include "game/character/PlayerView.h"
 #include "game/character/WalkerMovement.h"

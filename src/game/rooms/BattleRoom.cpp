@@ -1,7 +1,6 @@
 #include "game/rooms/BattleRoom.h"
 
 #include "framework/configs/Tuning.h"
-
 #include "game/battle/BattleConfig.h"
 #include "game/battle/BattleLocation.h"
 #include "game/battle/BattleManager.h"

@@ -1,7 +1,6 @@
 #include "game/stands/StandRoomConfigs.h"
 
 #include "framework/configs/Tuning.h"
-
 #include "framework/helpers/ArrayExtensions.h"
 #include "game/upgrades/SelectableUpgradeConfig.h"
 #include "game/weapons/WeaponConfig.h"

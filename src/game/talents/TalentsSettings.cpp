@@ -1,7 +1,6 @@
 #include "game/talents/TalentsSettings.h"
 
 #include "framework/configs/Tuning.h"
-
 #include "game/talents/TalentConfig.h"
 
 namespace GameCore {

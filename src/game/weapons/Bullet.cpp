@@ -1,8 +1,7 @@
 #include "game/weapons/Bullet.h"
 
-#include "framework/configs/Tuning.h"
-
 #include "engine/tween/Tween.h"
+#include "framework/configs/Tuning.h"
 #include "game/enemies/Enemy.h"
 #include "game/weapons/BulletProjectile.h"
 

@@ -1,8 +1,7 @@
 #include "game/weapons/Weapon.h"
 
-#include "framework/configs/Tuning.h"
-
 #include "framework/animation/AnimationApplier.h"
+#include "framework/configs/Tuning.h"
 #include "framework/sound/SoundPool.h"
 #include "game/enemies/Enemy.h"
 

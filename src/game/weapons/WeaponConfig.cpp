@@ -1,8 +1,7 @@
 #include "game/weapons/WeaponConfig.h"
 
-#include "framework/configs/Tuning.h"
-
 #include "engine/ui/Sprite.h"
+#include "framework/configs/Tuning.h"
 #include "game/weapons/Weapon.h"
 
 namespace GameCore {

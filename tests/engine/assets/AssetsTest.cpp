@@ -124,21 +124,27 @@ TEST_F(Data, FilesThatCannotBeReadOrGrowPastTheirLimitsAreNamed) {
     } cases[] = {
         {"bad", "# a config\ntipe: ProbeConfig\nhealth: 1",
          R"(assets/bad.yaml:2: "tipe" should be "type"? bad has no "type" and is used as a config at assets/a.yaml:3)"},
-        {"bad", "helth: 1", R"(assets/bad.yaml:1: bad has no "type" or "extends" and is used as a config at assets/a.yaml:3)"},
-        {"bad", std::string(300 << 10, '#'), "assets/bad.yaml:1: the file holds 300 KB; a data file may hold at most 256 KB"},
+        {"bad", "helth: 1",
+         R"(assets/bad.yaml:1: bad has no "type" or "extends" and is used as a config at assets/a.yaml:3)"},
+        {"bad", std::string(300 << 10, '#'),
+         "assets/bad.yaml:1: the file holds 300 KB; a data file may hold at most 256 KB"},
         {"bad", fmt::format("name: B\nbig: &b {}\nlist: {}", big, repeated("*b", 1000)),
          "assets/bad.yaml:3: the data grows past 200000 values or 16 MB of text"},
         {"bad", fmt::format("name: B\nmany: &m {}\nlist: {}", repeated("1", 1000), repeated("*m", 300)),
          "assets/bad.yaml:3: the data grows past 200000 values"},
         {"bad", deep, "assets/bad.yaml:1: the data is nested more than 100 deep"},
-        {"bad", "name: B\nchildren:\n  - name: X\n    components: &c [*c]", "assets/bad.yaml:4: *c stands inside its own anchor"},
+        {"bad", "name: B\nchildren:\n  - name: X\n    components: &c [*c]",
+         "assets/bad.yaml:4: *c stands inside its own anchor"},
         {"bad", longMap, R"(assets/bad.yaml:2: "k5" is given twice)"},
         {"bad", "type: ProbeConfig\nhealth: 1\nsteps:\n  - 9\n  - 10",
          R"(assets/bad.yaml:5: every number of "steps" of ProbeConfig must be at most 9)"},
-        {"bad", "type: ProbeConfig\nhealth: 1\nsteps: [0]", R"(assets/bad.yaml:3: every number of "steps" of ProbeConfig must be above 0)"},
+        {"bad", "type: ProbeConfig\nhealth: 1\nsteps: [0]",
+         R"(assets/bad.yaml:3: every number of "steps" of ProbeConfig must be above 0)"},
         {"scenes/Main", "{}", "assets/scenes/Main.yaml:1: the scene holds no component"},
-        {"scenes/Main", "{}\nchildren: [{name: A, components: [Probe]}]", "assets/scenes/Main.yaml:2: a data file holds one"},
-        {"scenes/Main", "name: Main\nchildren: [{name: Empty}]", "assets/scenes/Main.yaml:1: the scene holds no component"},
+        {"scenes/Main", "{}\nchildren: [{name: A, components: [Probe]}]",
+         "assets/scenes/Main.yaml:2: a data file holds one"},
+        {"scenes/Main", "name: Main\nchildren: [{name: Empty}]",
+         "assets/scenes/Main.yaml:1: the scene holds no component"},
     };
     for (const auto& [file, text, message] : cases) {
         SCOPED_TRACE(message);
@@ -153,8 +159,9 @@ TEST_F(Data, FilesThatCannotBeReadOrGrowPastTheirLimitsAreNamed) {
     }
     Reset();
     std::filesystem::create_symlink("loop.yaml", folder.Path() / "loop.yaml");
-    EXPECT_THAT([] { GetAssets().CheckAll(); },
-                testing::ThrowsMessage<DataError>(testing::StartsWith("assets/loop.yaml:1: the file cannot be read: ")));
+    EXPECT_THAT(
+        [] { GetAssets().CheckAll(); },
+        testing::ThrowsMessage<DataError>(testing::StartsWith("assets/loop.yaml:1: the file cannot be read: ")));
 }
 
 }  // namespace
