@@ -77,6 +77,7 @@ TEST_F(StartupCheck, RefusesNumbersThatPlayCannotSurviveAtTheirLine) {
          R"("tipe" should be "type"? configs/levels/hall has no "type" and is used as a config at )"},
         {"scenes/GameScene", 0, "{}", "the scene holds no component"},
         {"scenes/GameScene", 0, "name: GameScene\nchildren: [{name: Screen}]", "the scene holds no component"},
+        {"scenes/GameScene", 0, "name: GameScene\ncomponents: [Canvas]", "the scene holds no SceneItem"},
     };
     for (const auto& [file, line, replacement, message] : cases) {
         SCOPED_TRACE(replacement);
