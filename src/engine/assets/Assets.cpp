@@ -43,7 +43,7 @@ std::size_t EditDistance(std::string_view from, std::string_view to) {
 /// A config that names neither its type nor its base is blamed in its own file: at the key that looks like a slip
 /// for one of them, else at its first line.
 [[noreturn]] void RefuseUntyped(const DataNode& root, const std::string& path, const DataOrigin& from) {
-    constexpr std::size_t LikelySlip = 2;
+    constexpr std::size_t LikelySlip = 1;
     const std::string usedAt = fmt::format("used as a config at {}:{}", *from.file, from.line);
     for (const DataNode& entry : root.items) {
         for (const std::string_view meant : {"type", "extends"}) {
