@@ -3,7 +3,8 @@
 
     soak.py monkey    --playtest P [--count N] [--jobs J]   N attempts by the monkey over many seeds and frame rates
     soak.py kills     --playtest P [--count N]              N SIGKILLs at random moments, each followed by a restart
-    soak.py mutations --playtest P [--count N] [--jobs J]   N random changes to the data files
+    soak.py mutations --playtest P [--count N] [--jobs J] [--memory-limit-mb M]
+                                                            N random changes to the data files
 
 Each prints one line per failure and closes with "N passed, N failed"; its status is 1 when anything failed.
 """
@@ -25,8 +26,6 @@ from pathlib import Path
 # Game seconds pass far faster than real ones here, so a stuck attempt ends long before this.
 ATTEMPT_TIMEOUT_SECONDS = 600
 FRAME_RATES = [60, 60, 60, 20, 144]
-# Far above what the game needs, far below what a file that floods the memory takes.
-MEMORY_LIMIT_BYTES = 1 << 30
 
 
 def run_playtest(playtest, saves, seed, attempts, extra=(), timeout=ATTEMPT_TIMEOUT_SECONDS, memory=None):
@@ -260,7 +259,8 @@ def mutations(options):
                 (assets / chosen).write_text(changed)
                 refused = False
             status, out, err = run_playtest(options.playtest, Path(folder) / "saves", number, 1,
-                                            ["--assets", str(assets)], timeout=300, memory=MEMORY_LIMIT_BYTES)
+                                            ["--assets", str(assets)], timeout=300,
+                                            memory=options.memory_limit_mb << 20)
         where = f"{chosen} ({how})"
         if status is None or status < 0:
             return status, f"{where}: {describe_status(status)}: {last_lines(err)}"
@@ -305,6 +305,10 @@ def main():
     parser.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) // 2))
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--verbose", action="store_true", help="also show what the game said when it played on")
+    # Far above what the game needs, far below what a file that floods the memory takes. 0 sets no limit, for a
+    # build with sanitizers, which reserve more address space than that.
+    parser.add_argument("--memory-limit-mb", type=int, default=1024,
+                        help="the address space a mutation's run may take (0: no limit)")
     options = parser.parse_args()
     sys.exit({"monkey": monkey, "kills": kills, "mutations": mutations}[options.mode](options))
 
