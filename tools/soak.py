@@ -3,7 +3,8 @@
 
     soak.py monkey    --playtest P [--count N] [--jobs J]   N attempts by the monkey over many seeds and frame rates
     soak.py kills     --playtest P [--count N]              N SIGKILLs at random moments, each followed by a restart
-    soak.py mutations --playtest P [--count N] [--jobs J]   N random changes to the data files or to played saves
+    soak.py mutations --playtest P [--count N] [--jobs J] [--memory-limit-mb M]
+                                                            N random changes to the data files or to played saves
 
 Each prints one line per failure and closes with "N passed, N failed"; its status is 1 when anything failed.
 """
@@ -13,6 +14,7 @@ import json
 import os
 import random
 import re
+import resource
 import shutil
 import signal
 import subprocess
@@ -26,10 +28,11 @@ ATTEMPT_TIMEOUT_SECONDS = 600
 FRAME_RATES = [60, 60, 60, 20, 144]
 
 
-def run_playtest(playtest, saves, seed, attempts, extra=(), timeout=ATTEMPT_TIMEOUT_SECONDS):
+def run_playtest(playtest, saves, seed, attempts, extra=(), timeout=ATTEMPT_TIMEOUT_SECONDS, memory=None):
     command = [str(playtest), "--saves", str(saves), "--seed", str(seed), "--attempts", str(attempts), *extra]
+    limit = (lambda: resource.setrlimit(resource.RLIMIT_AS, (memory, memory))) if memory else None
     try:
-        done = subprocess.run(command, capture_output=True, text=True, timeout=timeout)
+        done = subprocess.run(command, capture_output=True, text=True, timeout=timeout, preexec_fn=limit)
     except subprocess.TimeoutExpired:
         return None, "", "hung"
     return done.returncode, done.stdout, done.stderr
@@ -219,6 +222,72 @@ def save_trial(options, played, number, chance):
     return status, None
 
 
+# Changes that a slip cannot make but a bad tool or a hostile file can: each must be refused at start, at the file it
+# was made in, before it takes the memory or the time of the machine.
+def flood_aliases(text, chance):
+    """Each level aliases the one before ten times: a few lines that stand for gigabytes."""
+    levels = chance.randint(6, 8)
+    lines = [f"laugh0: &laugh0 \"{'x' * 20000}\""]
+    lines += [f"laugh{i}: &laugh{i} [{', '.join([f'*laugh{i - 1}'] * 10)}]" for i in range(1, levels + 1)]
+    return text + "\n" + "\n".join(lines) + "\n", f"aliases that stand for 20 KB times 10^{levels}"
+
+
+def nest_deeply(text, chance):
+    depth = chance.randint(101, 50000)
+    return f"{text}\nnested: {'[' * depth}{']' * depth}\n", f"lists nested {depth} deep"
+
+
+def grow_past_limit(text, chance):
+    return text + "\n" + "# filler\n" * (40000 + chance.randrange(100000)), "grown past 256 KB"
+
+
+def misspell_type(text, chance):
+    if not re.search(r"^type:", text, re.MULTILINE):
+        return None
+    slip = chance.choice(["tipe", "typ", "Type", "types"])
+    return re.sub(r"^type:", f"{slip}:", text, count=1, flags=re.MULTILINE), f"type spelt {slip}"
+
+
+def empty_scene(text, chance):
+    return chance.choice(["{}", "name: Empty\n", "{}\n" + text]), "emptied"
+
+
+def tune_beyond_play(text, chance):
+    found = [match for match in NUMBER.finditer(text) if not text[:match.start()].rstrip().endswith("[")]
+    if not found:
+        return None
+    match = chance.choice(found)
+    value = chance.choice(["3e38", "1e-45", "2147483647", "-2147483648", "1e30"])
+    return text[:match.start()] + value + text[match.end():], f"number {match.group()} -> {value}"
+
+
+# What each hostile change applies to, and whether the change alone must be refused at start.
+HOSTILE = [
+    (flood_aliases, "", True),
+    (nest_deeply, "", True),
+    (grow_past_limit, "", True),
+    (misspell_type, "configs/", True),
+    (empty_scene, "scenes/", True),
+    (tune_beyond_play, "configs/", False),
+]
+
+
+def hostile_change(path, chosen, chance):
+    """A change from HOSTILE that fits the file, or a link to itself; None when none fits."""
+    if chance.random() < 0.1:
+        path.unlink()
+        path.symlink_to(path.name)
+        return "made a link to itself", True
+    change, folder, refused = chance.choice(HOSTILE)
+    if not str(chosen).startswith(folder):
+        return None
+    changed = change(path.read_text(), chance)
+    if changed is None:
+        return None
+    path.write_text(changed[0])
+    return changed[1], refused
+
+
 def mutations(options):
     shipped = Path(options.playtest).resolve().parent / "assets"
     files = sorted(path.relative_to(shipped) for path in shipped.rglob("*.yaml"))
@@ -235,13 +304,22 @@ def mutations(options):
         with tempfile.TemporaryDirectory() as folder:
             assets = Path(folder) / "assets"
             shutil.copytree(shipped, assets, symlinks=False)
-            changed, how = mutate((assets / chosen).read_text(), chance)
-            (assets / chosen).write_text(changed)
+            hostile = hostile_change(assets / chosen, chosen, chance) if number % 3 == 0 else None
+            if hostile:
+                how, refused = hostile
+            else:
+                changed, how = mutate((assets / chosen).read_text(), chance)
+                (assets / chosen).write_text(changed)
+                refused = False
             status, out, err = run_playtest(options.playtest, Path(folder) / "saves", number, 1,
-                                            ["--assets", str(assets)], timeout=300)
+                                            ["--assets", str(assets)], timeout=300,
+                                            memory=options.memory_limit_mb << 20)
         where = f"{chosen} ({how})"
         if status is None or status < 0:
             return status, f"{where}: {describe_status(status)}: {last_lines(err)}"
+        named = re.search(rf"^\S*assets/{re.escape(str(chosen))}:\d+: ", err, re.MULTILINE)
+        if refused and (status != 2 or not named):
+            return status, f"{where}: not refused at start at its own file: {describe_status(status)}: {last_lines(err, 1)}"
         # A change can leave its own file sound and break a file that uses it; that one is named then.
         if status == 2 and not DATA_FAULT.search(err):
             return status, f"{where}: status 2 without naming a file and line: {last_lines(err, 1)}"
@@ -281,6 +359,10 @@ def main():
     parser.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) // 2))
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--verbose", action="store_true", help="also show what the game said when it played on")
+    # Far above what the game needs, far below what a file that floods the memory takes. 0 sets no limit, for a
+    # build with sanitizers, which reserve more address space than that.
+    parser.add_argument("--memory-limit-mb", type=int, default=1024,
+                        help="the address space a mutation's run may take (0: no limit)")
     options = parser.parse_args()
     sys.exit({"monkey": monkey, "kills": kills, "mutations": mutations}[options.mode](options))
 

@@ -1,3 +1,6 @@
+#include <fstream>
+
+#include "engine/device/Folders.h"
 #include "game/Game.h"
 #include "tests/support/GameTest.h"
 
@@ -41,6 +44,47 @@ TEST_F(StartupCheck, RefusesDataThatTheRollTheTalentsOrTheCheatsCannotWorkWith) 
                       fmt::format("{{{}, descriptions: [d], each: {{a: {{id: twin}}, b: {{id: twin}}}}}}", talent));
         files.AddText(file, text);
         EXPECT_THAT(&Launch, testing::ThrowsMessage<DataError>(testing::HasSubstr(complaint)));
+    }
+}
+
+/// A shipped file with one line replaced, or with nothing else when that line is 0.
+std::string ShippedWith(const std::string& file, int line, const std::string& replacement) {
+    if (line == 0) return replacement;
+    std::ifstream stream(ShippedAssetsFolder() / (file + ".yaml"));
+    std::string text;
+    int number = 0;
+    for (std::string original; std::getline(stream, original);)
+        text += (++number == line ? replacement : original) + "\n";
+    return text;
+}
+
+/// Tuned numbers that would hang, flood or break play, and shipped data whose shape is wrong, end the launch at the
+/// line at fault.
+TEST_F(StartupCheck, RefusesNumbersThatPlayCannotSurviveAtTheirLine) {
+    const struct {
+        std::string file;
+        int line;
+        std::string replacement, message;
+    } cases[] = {
+        {"configs/enemies/slime", 7, "moveSpeed: 3e38", R"("moveSpeed" of EnemyConfig must be at most 30)"},
+        {"configs/enemies/slime", 7, "moveSpeed: 1e-45", R"("moveSpeed" of EnemyConfig must be at least 0.5)"},
+        {"configs/enemies/slime", 9, "scReward: 2147483647", R"("scReward" of EnemyConfig must be at most 100000)"},
+        {"configs/weapons/pistol", 9, "damage: 1e30", R"("damage" of WeaponConfig must be at most 1000000)"},
+        {"configs/levels/hall", 7, "completeReward: 2147483647", R"("completeReward" of LevelConfig must be at most)"},
+        {"configs/rooms/stands", 40, "    hcAmount: -5", R"("hcAmount" of TreasureRoomConfig must be at least 0)"},
+        {"Settings/TalentsSettings", 4, "drawPrices: [20, 2147483647]", R"(every number of "drawPrices" of)"},
+        {"configs/levels/hall", 2, "tipe: LevelConfig",
+         R"("tipe" should be "type"? configs/levels/hall has no "type" and is used as a config at )"},
+        {"scenes/GameScene", 0, "{}", "the scene holds no component"},
+        {"scenes/GameScene", 0, "name: GameScene\nchildren: [{name: Screen}]", "the scene holds no component"},
+        {"scenes/GameScene", 0, "name: GameScene\ncomponents: [Canvas]", "the scene holds no SceneItem"},
+    };
+    for (const auto& [file, line, replacement, message] : cases) {
+        SCOPED_TRACE(replacement);
+        Restart();
+        Run::Get<Assets>().Files().AddText(file, ShippedWith(file, line, replacement));
+        const std::string where = fmt::format("assets/{}.yaml:{}: ", file, std::max(line, 1));
+        EXPECT_THAT(&Launch, testing::ThrowsMessage<DataError>(testing::StartsWith(where + message)));
     }
 }
 

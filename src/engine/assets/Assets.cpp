@@ -11,6 +11,7 @@ namespace Engine {
 namespace {
 
 constexpr int DeepestNesting = 16;
+constexpr std::string_view SceneFolder = "scenes/";
 
 bool IsPartial(const DataNode& data) {
     const DataNode* partial = data.Find("partial");
@@ -23,6 +24,41 @@ void EraseEntry(DataNode& map, std::string_view key) {
 
 const RegisteredType* FileAssetType(const std::string& path) {
     return TypeRegistry::WithExtension(std::filesystem::path(path).extension().string());
+}
+
+/// How many letters one must change, add or drop to turn one word into the other.
+std::size_t EditDistance(std::string_view from, std::string_view to) {
+    std::vector<std::size_t> row(to.size() + 1);
+    for (std::size_t j = 0; j < row.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= from.size(); ++i) {
+        std::size_t diagonal = std::exchange(row[0], i);
+        for (std::size_t j = 1; j <= to.size(); ++j) {
+            const std::size_t kept = diagonal + (from[i - 1] == to[j - 1] ? 0 : 1);
+            diagonal = std::exchange(row[j], std::min({kept, row[j] + 1, row[j - 1] + 1}));
+        }
+    }
+    return row.back();
+}
+
+/// A config that names neither its type nor its base is blamed in its own file: at the key that looks like a slip
+/// for one of them, else at its first line.
+[[noreturn]] void RefuseUntyped(const DataNode& root, const std::string& path, const DataOrigin& from) {
+    constexpr std::size_t LikelySlip = 1;
+    const std::string usedAt = fmt::format("used as a config at {}:{}", *from.file, from.line);
+    for (const DataNode& entry : root.items) {
+        for (const std::string_view meant : {"type", "extends"}) {
+            if (EditDistance(entry.key, meant) <= LikelySlip) {
+                entry.Fail(fmt::format("\"{}\" should be \"{}\"? {} has no \"type\" and is {}", entry.key, meant, path,
+                                       usedAt));
+            }
+        }
+    }
+    root.Fail(fmt::format("{} has no \"type\" or \"extends\" and is {}", path, usedAt));
+}
+
+bool HoldsComponents(const SceneObject& object) {
+    return !object.Components().empty() ||
+           std::ranges::any_of(object.OwnedChildren(), [](const auto& child) { return HoldsComponents(*child); });
 }
 
 /// Counts how deep data written in place is nested, since through `template` or `extends` it can hold itself.
@@ -78,8 +114,8 @@ void Assets::LoadEverythingIn(const std::string& name) {
         }
     } else if (root.Find("type") || root.Find("extends")) {
         AssetAt(ReferenceTo(name));
-    } else {
-        LoadTemplate(name);
+    } else if (!HoldsComponents(*LoadTemplate(name)) && name.starts_with(SceneFolder)) {
+        root.Fail("the scene holds no component, so nothing in it would ever run or show");
     }
 }
 
@@ -115,7 +151,7 @@ DataNode Assets::AssetData(const std::string& path, const DataOrigin& from, int 
     const DataNode* each = root.Find("each");
     if (hash == std::string::npos) {
         if (each) from.Fail(fmt::format("{0} holds several entries; name one as \"{0}#name\"", path));
-        if (!root.Find("type") && !root.Find("extends")) from.Fail(fmt::format("{} has no \"type\"", path));
+        if (!root.Find("type") && !root.Find("extends")) RefuseUntyped(root, path, from);
         return WithBase(root, depth);
     }
     const DataNode* entry = each ? each->Find(path.substr(hash + 1)) : nullptr;

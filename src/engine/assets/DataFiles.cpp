@@ -13,10 +13,13 @@ std::vector<std::string> DataFiles::List() const {
     std::vector<std::string> names;
     for (const auto& [name, text] : _texts) names.push_back(name);
     std::error_code error;
-    for (const auto& entry : fs::recursive_directory_iterator(_folder, error)) {
-        if (!entry.is_regular_file()) continue;
-        fs::path name = entry.path().lexically_relative(_folder);
+    for (fs::recursive_directory_iterator entry(_folder, error), end; !error && entry != end; entry.increment(error)) {
+        fs::path name = entry->path().lexically_relative(_folder);
         if (name.extension() == ".yaml") name.replace_extension();
+        // A link that leads back to itself cannot be followed; the error names it.
+        std::error_code unreadable;
+        if (!entry->is_regular_file(unreadable) && !unreadable) continue;
+        if (unreadable) OriginOf(name.generic_string()).Fail("the file cannot be read: " + unreadable.message());
         names.push_back(name.generic_string());
     }
     if (error) throw DataError(fmt::format("{}: {}", _folder.string(), error.message()));
@@ -38,6 +41,7 @@ std::string DataFiles::ReadBytes(const std::string& name, const DataOrigin& from
     std::ifstream file(_folder / FileNameOf(name), std::ios::binary);
     std::error_code error;
     const auto size = fs::file_size(_folder / FileNameOf(name), error);
+    if (!error && !fs::path(name).has_extension()) DataNode::RefuseSize(size, OriginOf(name));
     std::string bytes(error ? 0 : size, '\0');
     if (error || !file.read(bytes.data(), std::ssize(bytes))) OriginOf(name).Fail("the file cannot be read");
     return bytes;

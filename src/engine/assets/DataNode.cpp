@@ -1,52 +1,198 @@
 #include "engine/assets/DataNode.h"
 
 #include <fmt/format.h>
-#include <yaml-cpp/yaml.h>
+#include <yaml-cpp/eventhandler.h>
+#include <yaml-cpp/exceptions.h>
+#include <yaml-cpp/mark.h>
+#include <yaml-cpp/parser.h>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <sstream>
+#include <unordered_set>
 
 namespace Engine {
 namespace {
 
-/// Turns the library's nodes into ours. An alias can make a small file endless, hence the two limits.
-class Converter {
-public:
-    DataNode Convert(const YAML::Node& source, const DataOrigin& origin, int depth) {
-        constexpr int Deepest = 100;
-        constexpr int MostNodes = 200'000;
-        if (depth > Deepest || ++_nodes > MostNodes) origin.Fail("the data is nested too deeply or holds itself");
+/// How far data may nest. No file of ours needs more than a dozen levels.
+constexpr std::size_t Deepest = 100;
+/// What one file may expand to, counting each alias in full: a few aliased values could otherwise fill the memory.
+constexpr std::size_t MostNodes = 200'000;
+constexpr std::size_t MostTextBytes = 16 << 20;
+/// A map that grows past this keeps a set of its keys, so that finding a key given twice takes no quadratic time.
+constexpr std::size_t LongestMapWithoutIndex = 16;
 
+/// Turns the library's stream of events into our nodes as it reads, so that nothing it builds grows without bound.
+class Builder : public YAML::EventHandler {
+public:
+    explicit Builder(std::shared_ptr<const std::string> file) : _file(std::move(file)) { _root.origin = {_file, 1}; }
+
+    DataNode TakeRoot() { return std::move(_root); }
+
+    // What follows the end of the first document would otherwise be dropped without a word.
+    void OnDocumentStart(const YAML::Mark& mark) override {
+        if (_documents++ > 0) At(mark).Fail("a data file holds one document, and this stands after its end");
+    }
+    void OnDocumentEnd() override {}
+
+    void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override {
+        if (IsKeyNext()) At(mark).Fail("a key must be a plain name");
+        Place(Opened(DataNode::Kind::Null, mark), anchor, mark);
+    }
+
+    void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                  const std::string& value) override {
+        DataNode node = Opened(DataNode::Kind::Scalar, mark);
+        node.text = value;
+        if (IsKeyNext()) {
+            Remember(anchor, node, 1, value.size());
+            TakeKey(value, mark);
+        } else {
+            Place(std::move(node), anchor, mark);
+        }
+    }
+
+    void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
+        const auto found = _anchors.find(anchor);
+        if (found == _anchors.end()) At(mark).Fail("an alias names no anchor");
+        const Anchored& anchored = found->second;
+        if (!anchored.isComplete) At(mark).Fail(fmt::format("*{} stands inside its own anchor", anchored.name));
+        Charge(anchored.nodes, anchored.textBytes, mark);
+        if (IsKeyNext()) {
+            if (!anchored.node.IsScalar()) At(mark).Fail("a key must be a plain name");
+            return TakeKey(anchored.node.text, mark);
+        }
+        DataNode copy = anchored.node;
+        copy.origin = Opened(copy.kind, mark).origin;
+        Attach(std::move(copy));
+    }
+
+    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                         YAML::EmitterStyle::value) override {
+        Open(DataNode::Kind::List, mark, anchor);
+    }
+    void OnSequenceEnd() override { Close(); }
+
+    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                    YAML::EmitterStyle::value) override {
+        Open(DataNode::Kind::Map, mark, anchor);
+    }
+    void OnMapEnd() override { Close(); }
+
+    // Comes right before the node that it names.
+    void OnAnchor(const YAML::Mark&, const std::string& name) override { _anchorName = name; }
+
+private:
+    struct Anchored {
+        std::string name;
+        bool isComplete = false;
         DataNode node;
-        node.origin = origin;
-        if (source.IsScalar()) {
-            node.kind = DataNode::Kind::Scalar;
-            node.text = source.Scalar();
-        } else if (source.IsSequence()) {
-            node.kind = DataNode::Kind::List;
-            for (const YAML::Node& item : source) node.items.push_back(Convert(item, At(item, origin), depth + 1));
-        } else if (source.IsMap()) {
-            node.kind = DataNode::Kind::Map;
-            for (const auto& entry : source) AddEntry(node, entry.first, entry.second, depth);
+        std::size_t nodes = 0;
+        std::size_t textBytes = 0;
+    };
+
+    /// A list or map being read, with what had been read before it.
+    struct Collection {
+        DataNode node;
+        YAML::anchor_t anchor;
+        std::size_t nodesBefore;
+        std::size_t textBytesBefore;
+        /// The key whose value comes next, in a map.
+        std::optional<std::string> key;
+        DataOrigin keyOrigin;
+        std::unordered_set<std::string> keys;
+    };
+
+    DataOrigin At(const YAML::Mark& mark) const { return {_file, mark.is_null() ? 1 : mark.line + 1}; }
+
+    bool IsKeyNext() const { return !_open.empty() && _open.back().node.IsMap() && !_open.back().key; }
+
+    /// A node starts where it stands in a list, at its key in a map; the whole file starts at its first line.
+    DataNode Opened(DataNode::Kind kind, const YAML::Mark& mark) const {
+        DataNode node;
+        node.kind = kind;
+        if (_open.empty()) {
+            node.origin = {_file, 1};
+        } else if (_open.back().node.IsMap()) {
+            node.origin = _open.back().keyOrigin;
+        } else {
+            node.origin = At(mark);
         }
         return node;
     }
 
-private:
-    static DataOrigin At(const YAML::Node& source, const DataOrigin& around) {
-        return {around.file, source.Mark().is_null() ? around.line : source.Mark().line + 1};
+    void TakeKey(const std::string& key, const YAML::Mark& mark) {
+        Collection& map = _open.back();
+        const bool isIndexed = map.node.items.size() >= LongestMapWithoutIndex;
+        if (isIndexed && map.keys.empty()) {
+            for (const DataNode& entry : map.node.items) map.keys.insert(entry.key);
+        }
+        const bool isGiven = isIndexed ? !map.keys.insert(key).second : map.node.Find(key) != nullptr;
+        if (isGiven) At(mark).Fail(fmt::format("\"{}\" is given twice", key));
+        Charge(0, key.size(), mark);
+        map.key = key;
+        map.keyOrigin = At(mark);
     }
 
-    void AddEntry(DataNode& map, const YAML::Node& key, const YAML::Node& value, int depth) {
-        const DataOrigin origin = At(key, map.origin);
-        if (!key.IsScalar()) origin.Fail("a key must be a plain name");
-        if (map.Find(key.Scalar())) origin.Fail(fmt::format("\"{}\" is given twice", key.Scalar()));
-        map.items.push_back(Convert(value, origin, depth + 1));
-        map.items.back().key = key.Scalar();
+    void Open(DataNode::Kind kind, const YAML::Mark& mark, YAML::anchor_t anchor) {
+        if (IsKeyNext()) At(mark).Fail("a key must be a plain name");
+        if (_open.size() >= Deepest) At(mark).Fail(fmt::format("the data is nested more than {} deep", Deepest));
+        if (anchor != 0) _anchors[anchor] = {std::exchange(_anchorName, {})};
+        _open.push_back({Opened(kind, mark), anchor, _nodes, _textBytes, {}, {}, {}});
+        Charge(1, 0, mark);
     }
 
-    int _nodes = 0;
+    void Close() {
+        Collection done = std::move(_open.back());
+        _open.pop_back();
+        Remember(done.anchor, done.node, _nodes - done.nodesBefore, _textBytes - done.textBytesBefore);
+        Attach(std::move(done.node));
+    }
+
+    void Place(DataNode node, YAML::anchor_t anchor, const YAML::Mark& mark) {
+        Charge(1, node.text.size(), mark);
+        Remember(anchor, node, 1, node.text.size());
+        Attach(std::move(node));
+    }
+
+    void Remember(YAML::anchor_t anchor, const DataNode& node, std::size_t nodes, std::size_t textBytes) {
+        if (anchor == 0) return;
+        Anchored& anchored = _anchors[anchor];
+        if (anchored.name.empty()) anchored.name = std::exchange(_anchorName, {});
+        anchored.isComplete = true;
+        anchored.node = node;
+        anchored.nodes = nodes;
+        anchored.textBytes = textBytes;
+    }
+
+    void Attach(DataNode node) {
+        if (_open.empty()) {
+            _root = std::move(node);
+            return;
+        }
+        Collection& parent = _open.back();
+        if (parent.node.IsMap()) node.key = *std::exchange(parent.key, std::nullopt);
+        parent.node.items.push_back(std::move(node));
+    }
+
+    void Charge(std::size_t nodes, std::size_t textBytes, const YAML::Mark& mark) {
+        _nodes += nodes;
+        _textBytes += textBytes;
+        if (_nodes > MostNodes || _textBytes > MostTextBytes) {
+            At(mark).Fail(fmt::format("the data grows past {} values or {} MB of text, an alias counting in full",
+                                      MostNodes, MostTextBytes >> 20));
+        }
+    }
+
+    std::shared_ptr<const std::string> _file;
+    DataNode _root;
+    std::vector<Collection> _open;
+    std::unordered_map<YAML::anchor_t, Anchored> _anchors;
+    std::string _anchorName;
+    std::size_t _nodes = 0;
+    std::size_t _textBytes = 0;
+    int _documents = 0;
 };
 
 template <class Number>
@@ -70,10 +216,23 @@ void DataOrigin::Fail(std::string_view message) const {
 
 DataNode DataNode::Parse(const std::string& text, std::string fileName) {
     const auto file = std::make_shared<const std::string>(std::move(fileName));
+    RefuseSize(text.size(), {file, 1});
+    std::istringstream stream(text);
+    Builder builder(file);
     try {
-        return Converter().Convert(YAML::Load(text), {file, 1}, 0);
+        YAML::Parser parser(stream);
+        while (parser.HandleNextDocument(builder)) {
+        }
     } catch (const YAML::Exception& error) {
         DataOrigin{file, std::max(error.mark.line + 1, 1)}.Fail(error.msg);
+    }
+    return builder.TakeRoot();
+}
+
+void DataNode::RefuseSize(std::uintmax_t bytes, const DataOrigin& file) {
+    if (bytes > MostBytes) {
+        file.Fail(
+            fmt::format("the file holds {} KB; a data file may hold at most {} KB", bytes >> 10, MostBytes >> 10));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -26,7 +27,13 @@ struct DataOrigin {
 struct DataNode {
     enum class Kind { Null, Scalar, List, Map };
 
+    /// The most bytes a data file may hold; the largest of ours holds a few KB.
+    static constexpr std::uintmax_t MostBytes = 256 << 10;
+
+    /// Refuses data that holds itself, nests too deeply or grows too large, counting each alias in full.
     static DataNode Parse(const std::string& text, std::string fileName);
+    /// Refuses a file larger than MostBytes before it is read.
+    static void RefuseSize(std::uintmax_t bytes, const DataOrigin& file);
 
     bool IsNull() const { return kind == Kind::Null; }
     bool IsScalar() const { return kind == Kind::Scalar; }

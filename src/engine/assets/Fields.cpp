@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <optional>
+
 namespace Engine {
 
 Object* CopyMap::Find(Handle original) const {
@@ -9,23 +12,50 @@ Object* CopyMap::Find(Handle original) const {
     return original.IsAlive() && found != _copies.end() ? found->second : nullptr;
 }
 
+namespace {
+
+/// What a number fails to be, such as "be at most 50"; none when it keeps within the limits.
+std::optional<std::string> BrokenLimit(double value, double min, double max) {
+    // A limit such as 0.1 must admit the float that is nearest to it.
+    const auto measure = static_cast<float>(value);
+    if (measure >= static_cast<float>(min) && measure <= static_cast<float>(max)) return std::nullopt;
+    if (measure > max) return fmt::format("be at most {}", max);
+    return measure <= 0 && min > 0 ? "be above 0" : fmt::format("be at least {}", min);
+}
+
+}  // namespace
+
 Field& Field::Within(double min, double max) {
     _min = min;
     _max = max;
     return *this;
 }
 
-void Field::EnforceLimits(const DataNode& where, std::string_view ownerName) const {
-    // A limit such as 0.1 must admit the float that is nearest to it.
-    const auto measure = static_cast<float>(_type->measure(_value));
-    if (measure >= static_cast<float>(_min) && measure <= static_cast<float>(_max)) return;
-    std::string rule = measure > _max ? fmt::format("at most {}", _max) : fmt::format("at least {}", _min);
-    if (!_type->isNumber) {
-        rule = measure == 0 ? "not be empty" : fmt::format("have {} entries", rule);
-    } else {
-        rule = measure <= 0 && _min > 0 ? "be above 0" : "be " + rule;
+Field& Field::EachWithin(double min, double max) {
+    _itemMin = min;
+    _itemMax = max;
+    return *this;
+}
+
+void Field::EnforceItemLimits(const DataNode& where, std::string_view ownerName) const {
+    if (std::isinf(_itemMin) && std::isinf(_itemMax)) return;
+    const std::vector<double> items = _type->items(_value);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::optional<std::string> broken = BrokenLimit(items[i], _itemMin, _itemMax);
+        if (!broken) continue;
+        const DataNode& at = where.IsList() && i < where.items.size() ? where.items[i] : where;
+        at.Fail(fmt::format("every number of \"{}\" of {} must {}", _name, ownerName, *broken));
     }
-    where.Fail(fmt::format("\"{}\" of {} must {}", _name, ownerName, rule));
+}
+
+void Field::EnforceLimits(const DataNode& where, std::string_view ownerName) const {
+    const double measure = _type->measure(_value);
+    std::optional<std::string> broken = BrokenLimit(measure, _min, _max);
+    if (!broken) return;
+    if (!_type->isNumber) {
+        broken = measure == 0 ? "not be empty" : fmt::format("have {} entries", broken->substr(broken->find(' ') + 1));
+    }
+    where.Fail(fmt::format("\"{}\" of {} must {}", _name, ownerName, *broken));
 }
 
 Field& Fields::Add(std::string_view name, void* value, const Field::Type& type, bool required) {
@@ -50,7 +80,10 @@ void Fields::Load(const DataNode& map, std::string_view ownerName, const LoadCon
         const bool given = entry && (field._required || entry->text != "none");
         if (given) field._type->load(field._value, *entry, context);
         if (!given && field._required) map.Fail(fmt::format("missing field \"{}\" of {}", field._name, ownerName));
-        if (context.enforceLimits) field.EnforceLimits(entry ? *entry : map, ownerName);
+        if (context.enforceLimits) {
+            field.EnforceLimits(entry ? *entry : map, ownerName);
+            field.EnforceItemLimits(entry ? *entry : map, ownerName);
+        }
     }
 }
 

@@ -56,13 +56,15 @@ struct LoadContext {
 template <class T>
 struct FieldTraits;
 
-/// One described field. The limits apply to a number's value and to the length of a list or text.
+/// One described field. The limits apply to a number's value and to the length of a list or text; those of each
+/// item apply to every number of a list.
 class Field {
 public:
     Field& AtLeast(double min) { return Within(min, _max); }
     Field& Positive() { return AtLeast(std::numeric_limits<float>::min()); }
     Field& NotEmpty() { return AtLeast(1); }
     Field& Within(double min, double max);
+    Field& EachWithin(double min, double max);
 
 private:
     friend class Fields;
@@ -71,10 +73,13 @@ private:
         void (*load)(void* value, const DataNode& node, const LoadContext& context);
         void (*copy)(void* from, void* to, const CopyMap& copies);
         double (*measure)(const void* value);
+        /// The numbers of a list of numbers, else none.
+        std::vector<double> (*items)(const void* value);
         bool isNumber;
     };
 
     void EnforceLimits(const DataNode& where, std::string_view ownerName) const;
+    void EnforceItemLimits(const DataNode& where, std::string_view ownerName) const;
 
     std::string_view _name;
     void* _value = nullptr;
@@ -82,6 +87,8 @@ private:
     bool _required = false;
     double _min = -std::numeric_limits<double>::infinity();
     double _max = std::numeric_limits<double>::infinity();
+    double _itemMin = -std::numeric_limits<double>::infinity();
+    double _itemMax = std::numeric_limits<double>::infinity();
 };
 
 /// Collects what a Describe names. A field is a bool, number, text, vector, colour, curve, `enum class`, Ref, a record
@@ -128,13 +135,26 @@ private:
     }
 
     template <class T>
+    static std::vector<double> Items([[maybe_unused]] const void* value) {
+        if constexpr (requires(const T& list) {
+                          list.begin();
+                          requires std::is_arithmetic_v<typename T::value_type>;
+                      }) {
+            const T& list = *static_cast<const T*>(value);
+            return std::vector<double>(list.begin(), list.end());
+        } else {
+            return {};
+        }
+    }
+
+    template <class T>
     static constexpr Field::Type TypeOf{[](void* value, const DataNode& node, const LoadContext& context) {
                                             FieldTraits<T>::Load(*static_cast<T*>(value), node, context);
                                         },
                                         [](void* from, void* to, const CopyMap& copies) {
                                             FieldTraits<T>::Copy(*static_cast<T*>(from), *static_cast<T*>(to), copies);
                                         },
-                                        &Measure<T>, std::is_arithmetic_v<T>};
+                                        &Measure<T>, &Items<T>, std::is_arithmetic_v<T>};
 
     Field& Add(std::string_view name, void* value, const Field::Type& type, bool required);
 

@@ -1,6 +1,7 @@
 #include "framework/balance/Upgrade.h"
 
 #include "framework/balance/UpgradesController.h"
+#include "framework/configs/Tuning.h"
 #include "framework/helpers/ArrayExtensions.h"
 
 namespace Vormex {
@@ -12,7 +13,7 @@ void Upgrade::Describe(Fields& fields) {
     fields.Optional("icon", icon);
     fields.Required("id", id).NotEmpty();
     fields.Required("valueConfig", valueConfig);
-    fields.Required("maxLevel", maxLevel).AtLeast(0);
+    fields.Required("maxLevel", maxLevel).Within(0, Tuning::MostTimes);
 }
 
 void Upgrade::Check(const Checker& check) {

@@ -1,5 +1,7 @@
 #include "framework/loading/LoadingSettings.h"
 
+#include "framework/configs/Tuning.h"
+
 namespace Vormex {
 namespace {
 
@@ -11,10 +13,10 @@ REGISTER_TYPE(LoadingSettings);
 
 void LoadingSettings::Describe(Fields& fields) {
     fields.Required("postLoadingScreen", postLoadingScreen);
-    fields.Required("postLoadingDuration", postLoadingDuration).AtLeast(0);
+    fields.Required("postLoadingDuration", postLoadingDuration).Within(0, Tuning::LongestWait);
     fields.Required("postLoadingAmount", postLoadingAmount).Within(0, FullBar);
     fields.Required("preLoadingScreen", preLoadingScreen);
-    fields.Required("preLoadingDuration", preLoadingDuration).AtLeast(0);
+    fields.Required("preLoadingDuration", preLoadingDuration).Within(0, Tuning::LongestWait);
     fields.Required("preLoadingAmount", preLoadingAmount).Within(0, FullBar);
 }
 

@@ -1,5 +1,6 @@
 #include "framework/loading/SceneChanger.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/scene/Scenes.h"
 #include "framework/loading/LoadingSettings.h"
 #include "framework/loading/SceneItem.h"
@@ -10,6 +11,13 @@ REGISTER_TYPE(SceneChangerInstaller);
 
 Ref<LoadingSettings> SceneChanger::loadingSettings() {
     return LoadingSettings::data();
+}
+
+void SceneChanger::RequireSceneItem(const std::string& sceneName) {
+    const std::string path = "scenes/" + sceneName;
+    if (!Run::Get<Assets>().LoadTemplate(path)->FindInChildren<SceneItem>()) {
+        DataFiles::OriginOf(path).Fail("the scene holds no SceneItem, so its loading screen would never end");
+    }
 }
 
 void SceneChanger::PrepareScene(const std::string& sceneName) {

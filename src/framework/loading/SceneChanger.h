@@ -34,6 +34,9 @@ public:
     void AddScene(Ref<SceneItem> sceneItem);
     static void AddSceneStatic(Ref<SceneItem> sceneItem) { instance().AddScene(sceneItem); }
 
+    /// Refuses a scene that holds no SceneItem: its loading screen would never end.
+    static void RequireSceneItem(const std::string& sceneName);
+
     /// True from the moment a scene registers until its loading screen is gone.
     bool loaderShown() const { return _loaderShown; }
 

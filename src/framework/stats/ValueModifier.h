@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/Framework.h"
+#include "framework/configs/Tuning.h"
 #include "framework/stats/NumericAction.h"
 
 namespace Vormex {
@@ -17,7 +18,7 @@ public:
 
     void Describe(Fields& fields) {
         fields.Required("action", _numericAction);
-        fields.Required("value", _valueModifier);
+        fields.Required("value", _valueModifier).Within(-Tuning::MostPoints, Tuning::MostPoints);
     }
 
     T value() const { return _valueModifier; }

@@ -1,5 +1,6 @@
 #include "game/actions/EnemyActions.h"
 
+#include "framework/configs/Tuning.h"
 #include "framework/helpers/ArrayExtensions.h"
 #include "game/battle/BattleManager.h"
 #include "game/character/HealthModule.h"
@@ -54,7 +55,7 @@ void EnemiesMaxHealthSelectableUpgradeAction::Refill(const Enemy& enemy) const {
 }
 
 void EnemiesSpeedSelectableUpgradeAction::Describe(Fields& fields) {
-    fields.Required("multiplier", _multiplier).Positive();
+    fields.Required("multiplier", _multiplier).Within(1 / Tuning::LargestFactor, Tuning::LargestFactor);
 }
 
 void EnemiesSpeedSelectableUpgradeAction::ApplyToItem(Ref<Enemy> enemy) {
@@ -66,7 +67,7 @@ void EnemiesSpeedSelectableUpgradeAction::RemoveFromItem(Ref<Enemy> enemy) {
 }
 
 void EnemiesScRewardSelectableUpgradeAction::Describe(Fields& fields) {
-    fields.Required("addAmount", _addAmount);
+    fields.Required("addAmount", _addAmount).Within(0, Tuning::LargestPayment);
 }
 
 void EnemiesScRewardSelectableUpgradeAction::ApplyToItem(Ref<Enemy> enemy) {

@@ -1,5 +1,6 @@
 #include "game/actions/PlayerActions.h"
 
+#include "framework/configs/Tuning.h"
 #include "game/character/GetDamageModule.h"
 #include "game/character/HealthModule.h"
 #include "game/character/PlayerView.h"
@@ -19,7 +20,7 @@ REGISTER_TYPE(PlayerHealEachRoomSelectableUpgradeAction);
 REGISTER_TYPE(PlayerNoDamageEachRoomSelectableUpgradeAction);
 
 void PlayerDodgeChanceSelectableUpgradeAction::Describe(Fields& fields) {
-    fields.Required("addAmount", _addAmount);
+    fields.Required("addAmount", _addAmount).Within(0, 1);
 }
 
 void PlayerDodgeChanceSelectableUpgradeAction::ApplyAction() {
@@ -31,7 +32,7 @@ void PlayerDodgeChanceSelectableUpgradeAction::RemoveAction() {
 }
 
 void PlayerSpeedSelectableUpgradeAction::Describe(Fields& fields) {
-    fields.Required("multiplier", _multiplier).Positive();
+    fields.Required("multiplier", _multiplier).Within(1 / Tuning::LargestFactor, Tuning::LargestFactor);
 }
 
 void PlayerSpeedSelectableUpgradeAction::ApplyAction() {
@@ -64,7 +65,7 @@ void PlayerMaxHealthSelectableUpgradeAction::RemoveAction() {
 }
 
 void PlayerMaxShieldSelectableUpgradeAction::Describe(Fields& fields) {
-    fields.Required("addAmount", _addAmount);
+    fields.Required("addAmount", _addAmount).Within(0, Tuning::MostPoints);
 }
 
 void PlayerMaxShieldSelectableUpgradeAction::ApplyAction() {
@@ -78,7 +79,7 @@ void PlayerMaxShieldSelectableUpgradeAction::RemoveAction() {
 }
 
 void PlayerShieldSelectableUpgradeAction::Describe(Fields& fields) {
-    fields.Required("amount", _amount);
+    fields.Required("amount", _amount).Within(0, Tuning::MostPoints);
 }
 
 void PlayerShieldSelectableUpgradeAction::ApplyAction() {
@@ -90,7 +91,7 @@ void PlayerShieldSelectableUpgradeAction::ApplyAction() {
 }
 
 void PlayerHealSelectableUpgradeAction::Describe(Fields& fields) {
-    fields.Required("amount", _amount);
+    fields.Required("amount", _amount).Within(0, Tuning::MostPoints);
 }
 
 void PlayerHealSelectableUpgradeAction::ApplyAction() {
@@ -98,7 +99,7 @@ void PlayerHealSelectableUpgradeAction::ApplyAction() {
 }
 
 void PlayerHealEachRoomSelectableUpgradeAction::Describe(Fields& fields) {
-    fields.Required("healAmount", _healAmount);
+    fields.Required("healAmount", _healAmount).Within(0, Tuning::MostPoints);
 }
 
 void PlayerHealEachRoomSelectableUpgradeAction::ApplyAction() {
@@ -115,7 +116,7 @@ void PlayerHealEachRoomSelectableUpgradeAction::OnRoomLeaved() {
 }
 
 void PlayerNoDamageEachRoomSelectableUpgradeAction::Describe(Fields& fields) {
-    fields.Required("noDamageTimes", _noDamageTimes).AtLeast(0);
+    fields.Required("noDamageTimes", _noDamageTimes).Within(0, Tuning::MostTimes);
 }
 
 void PlayerNoDamageEachRoomSelectableUpgradeAction::ApplyAction() {

@@ -1,11 +1,13 @@
 #include "game/actions/ScRoomRewardSelectableUpgradeAction.h"
 
+#include "framework/configs/Tuning.h"
+
 namespace GameCore {
 
 REGISTER_TYPE(ScRoomRewardSelectableUpgradeAction);
 
 void ScRoomRewardSelectableUpgradeAction::Describe(Fields& fields) {
-    fields.Required("addAmount", _addAmount);
+    fields.Required("addAmount", _addAmount).Within(0, Tuning::LargestPayment);
 }
 
 void ScRoomRewardSelectableUpgradeAction::ApplyToItem(Ref<ScRoomCompletionReward> reward) {

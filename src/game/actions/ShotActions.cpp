@@ -1,5 +1,6 @@
 #include "game/actions/ShotActions.h"
 
+#include "framework/configs/Tuning.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyFireEffect.h"
 #include "game/weapons/BulletBase.h"
@@ -27,8 +28,8 @@ void WeaponHookAction::RemoveAction() {
 }
 
 void WeaponDoubleDamageAfterRechargeSelectableUpgradeAction::Describe(Fields& fields) {
-    fields.Required("time", _time).AtLeast(0);
-    fields.Optional("damageMultiplier", _damageMultiplier);
+    fields.Required("time", _time).Within(0, Tuning::LongestWait);
+    fields.Optional("damageMultiplier", _damageMultiplier).Within(0, Tuning::LargestFactor);
 }
 
 SignalHandle WeaponDoubleDamageAfterRechargeSelectableUpgradeAction::Hook(Ref<Weapon> weapon) {
@@ -44,7 +45,7 @@ void WeaponDoubleDamageAfterRechargeSelectableUpgradeAction::StartBonus(Ref<Weap
 }
 
 void BulletDamageSelectableUpgradeAction::Describe(Fields& fields) {
-    fields.Optional("damageMultiplier", _damageMultiplier);
+    fields.Optional("damageMultiplier", _damageMultiplier).Within(0, Tuning::LargestFactor);
     fields.Optional("firstBullet", _firstBullet);
 }
 

@@ -1,5 +1,6 @@
 #include "game/battle/BattleConfig.h"
 
+#include "framework/configs/Tuning.h"
 #include "game/enemies/EnemyConfig.h"
 
 namespace GameCore {
@@ -14,7 +15,7 @@ void EnemiesSpawnData::Describe(Fields& fields) {
 
 void WaveData::Describe(Fields& fields) {
     fields.Required("enemiesSpawnData", enemiesSpawnData);
-    fields.Required("delayBetweenSpawns", delayBetweenSpawns).AtLeast(0);
+    fields.Required("delayBetweenSpawns", delayBetweenSpawns).Within(0, Tuning::LongestWait);
 }
 
 void BattleConfig::Describe(Fields& fields) {

@@ -22,6 +22,7 @@ void BootSceneManager::Describe(Fields& fields) {
 
 void BootSceneManager::Check(const Checker& check) {
     LoadingSettings::Require(check);
+    SceneChanger::RequireSceneItem(GCStr::GameScene);
 }
 
 void BootSceneManager::OnCreate() {

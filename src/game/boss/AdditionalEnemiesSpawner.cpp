@@ -1,5 +1,6 @@
 #include "game/boss/AdditionalEnemiesSpawner.h"
 
+#include "framework/configs/Tuning.h"
 #include "game/character/HealthModule.h"
 
 namespace GameCore {
@@ -20,7 +21,7 @@ void AdditionalEnemiesSpawner::Describe(Fields& fields) {
     fields.Required("spawner", _spawner);
     fields.Required("defaultEnemy", _defaultEnemy);
     fields.Required("spawnPoints", _spawnPoints).NotEmpty();
-    fields.Required("maxAliveEnemies", _maxAliveEnemies).AtLeast(0);
+    fields.Required("maxAliveEnemies", _maxAliveEnemies).Within(0, Tuning::MostTimes);
 }
 
 void AdditionalEnemiesSpawner::Spawn() {

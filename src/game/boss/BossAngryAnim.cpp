@@ -1,6 +1,7 @@
 #include "game/boss/BossAngryAnim.h"
 
 #include "framework/animation/AnimationApplier.h"
+#include "framework/configs/Tuning.h"
 #include "framework/sound/SoundItem.h"
 #include "game/Wiring.h"
 #include "game/character/PlayerView.h"
@@ -13,8 +14,8 @@ namespace GameCore {
 REGISTER_TYPE(BossAngryAnim);
 
 void BossAngryAnim::Describe(Fields& fields) {
-    fields.Required("duration", _duration).AtLeast(0);
-    fields.Optional("delayAnim", _delayAnim).AtLeast(0);
+    fields.Required("duration", _duration).Within(0, Tuning::LongestWait);
+    fields.Optional("delayAnim", _delayAnim).Within(0, Tuning::LongestWait);
     fields.Required("animation", _animation);
     fields.Required("soundItem", _soundItem);
     fields.Required("camera", _camera);

@@ -1,5 +1,6 @@
 #include "game/boss/BossRoomSpawner.h"
 
+#include "framework/configs/Tuning.h"
 #include "framework/helpers/ArrayExtensions.h"
 #include "game/Wiring.h"
 #include "game/character/HealthModule.h"
@@ -9,8 +10,8 @@
 namespace GameCore {
 
 void BossRoomSpawner::Describe(Fields& fields) {
-    fields.Required("firstDelay", _firstDelay).AtLeast(0);
-    fields.Required("interval", _interval).Positive();
+    fields.Required("firstDelay", _firstDelay).Within(0, Tuning::LongestWait);
+    fields.Required("interval", _interval).Within(0.1, Tuning::LongestWait);
 }
 
 void BossRoomSpawner::Check(const Checker& check) {

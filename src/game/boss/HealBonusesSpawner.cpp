@@ -1,5 +1,7 @@
 #include "game/boss/HealBonusesSpawner.h"
 
+#include "framework/configs/Tuning.h"
+
 namespace GameCore {
 
 REGISTER_TYPE(HealBonusesSpawner);
@@ -8,8 +10,8 @@ void HealBonusesSpawner::Describe(Fields& fields) {
     BossRoomSpawner::Describe(fields);
     fields.Required("pool", _pool);
     fields.Required("points", _points).NotEmpty();
-    fields.Required("delayDisappear", _delayDisappear).Positive();
-    fields.Required("healAmount", _healAmount).AtLeast(0);
+    fields.Required("delayDisappear", _delayDisappear).Within(0.1, Tuning::LongestWait);
+    fields.Required("healAmount", _healAmount).Within(0, Tuning::MostPoints);
 }
 
 void HealBonusesSpawner::Spawn() {

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/tween/Tween.h"
+#include "framework/configs/Tuning.h"
 #include "game/Wiring.h"
 #include "game/pickups/IMagnetable.h"
 
@@ -15,7 +16,7 @@ constexpr Vec3 Spin{0, 1080, 0};
 
 void MagnetModule::Describe(Fields& fields) {
     fields.Required("collider", _collider);
-    fields.Required("magnetSpeed", _magnetSpeed).Positive();
+    fields.Required("magnetSpeed", _magnetSpeed).Within(Tuning::SlowestWalk, Tuning::FastestShot);
 }
 
 void MagnetModule::Check(const Checker& check) {

@@ -1,5 +1,6 @@
 #include "game/character/SimpleWalkerController.h"
 
+#include "framework/configs/Tuning.h"
 #include "framework/scenery/CameraRef.h"
 #include "game/Wiring.h"
 #include "game/character/Mover.h"
@@ -14,8 +15,8 @@ constexpr float RestingSqrSpeed = 0.1f;
 
 void SimpleWalkerController::Describe(Fields& fields) {
     fields.Optional("gravity", _gravity);
-    fields.Required("friction", _friction).AtLeast(0);
-    fields.Required("speed", _speed.StartValue).Positive();
+    fields.Required("friction", _friction).Within(0, Tuning::MostPoints);
+    fields.Required("speed", _speed.StartValue).Within(Tuning::SlowestWalk, Tuning::FastestWalk);
 }
 
 void SimpleWalkerController::Check(const Checker& check) {

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "framework/animation/AnimatorLinker.h"
+#include "framework/configs/Tuning.h"
 #include "game/Wiring.h"
 #include "game/character/HealthModule.h"
 #include "game/enemies/AIMovementModule.h"
@@ -25,7 +26,7 @@ void Enemy::Describe(Fields& fields) {
     fields.Required("movementModule", _movementModule);
     fields.Required("enemyAttackModule", _enemyAttackModule);
     fields.Required("animatorLinker", _animatorLinker);
-    fields.Optional("returnToPoolDelay", _returnToPoolDelay).AtLeast(0);
+    fields.Optional("returnToPoolDelay", _returnToPoolDelay).Within(0, Tuning::LongestWait);
 }
 
 void Enemy::Check(const Checker& check) {

@@ -1,6 +1,7 @@
 #include "game/enemies/EnemyAttack.h"
 
 #include "framework/animation/AnimationApplier.h"
+#include "framework/configs/Tuning.h"
 #include "framework/sound/SoundPool.h"
 #include "game/Facing.h"
 #include "game/Wiring.h"
@@ -16,8 +17,8 @@ REGISTER_TYPE(AnimationMeleeAttack);
 void EnemyAttack::Describe(Fields& fields) {
     fields.Optional("stopMovement", _stopMovement);
     fields.Optional("lookAtTarget", _lookAtTarget);
-    fields.Optional("attackDelay", _attackDelay).AtLeast(0);
-    fields.Optional("timeAnimationBeforeRealAttack", _timeAnimationBeforeRealAttack).AtLeast(0);
+    fields.Optional("attackDelay", _attackDelay).Within(0, Tuning::LongestWait);
+    fields.Optional("timeAnimationBeforeRealAttack", _timeAnimationBeforeRealAttack).Within(0, Tuning::LongestWait);
 }
 
 void EnemyAttack::Check(const Checker& check) {
@@ -79,7 +80,7 @@ Routine EnemyAttack::LookAtTarget() {
 void AnimationMeleeAttack::Describe(Fields& fields) {
     EnemyAttack::Describe(fields);
     fields.Required("animatorParameterApplier", _animatorParameterApplier);
-    fields.Required("maxAttackRange", _maxAttackRange).Positive();
+    fields.Required("maxAttackRange", _maxAttackRange).Within(0.1, Tuning::FarthestReach);
     fields.Optional("minDot", _minDot);
     fields.Optional("soundPool", _soundPool);
 }

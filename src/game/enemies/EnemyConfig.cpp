@@ -1,5 +1,6 @@
 #include "game/enemies/EnemyConfig.h"
 
+#include "framework/configs/Tuning.h"
 #include "game/enemies/Enemy.h"
 
 namespace GameCore {
@@ -9,11 +10,11 @@ REGISTER_TYPE(EnemyConfig);
 void EnemyConfig::Describe(Fields& fields) {
     fields.Required("id", id).NotEmpty();
     fields.Required("enemyTemplate", enemyTemplate);
-    fields.Required("damage", damage).AtLeast(0);
-    fields.Required("maxHealth", maxHealth).AtLeast(1);
-    fields.Required("moveSpeed", moveSpeed).AtLeast(0);
-    fields.Optional("xpReward", xpReward).AtLeast(0);
-    fields.Optional("scReward", scReward).AtLeast(0);
+    fields.Required("damage", damage).Within(0, Tuning::MostPoints);
+    fields.Required("maxHealth", maxHealth).Within(1, Tuning::MostPoints);
+    fields.Required("moveSpeed", moveSpeed).Within(Tuning::SlowestWalk, Tuning::FastestWalk);
+    fields.Optional("xpReward", xpReward).Within(0, Tuning::LargestPayment);
+    fields.Optional("scReward", scReward).Within(0, Tuning::LargestPayment);
     fields.Optional("skipPrespawn", skipPrespawn);
 }
 

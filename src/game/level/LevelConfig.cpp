@@ -1,6 +1,7 @@
 #include "game/level/LevelConfig.h"
 
 #include "engine/storage/SaveFiles.h"
+#include "framework/configs/Tuning.h"
 #include "framework/saves/SavePaths.h"
 #include "game/rooms/RoomSpawnPresetView.h"
 
@@ -22,8 +23,8 @@ void LevelConfig::Describe(Fields& fields) {
     fields.Required("index", index).AtLeast(0);
     fields.Required("levelLocation", levelLocation);
     fields.Required("roomConfigs", roomConfigs);
-    fields.Required("completeReward", completeReward).AtLeast(0);
-    fields.Required("failReward", failReward).AtLeast(0);
+    fields.Required("completeReward", completeReward).Within(0, Tuning::LargestPayment);
+    fields.Required("failReward", failReward).Within(0, Tuning::LargestPayment);
 }
 
 void LevelConfig::Check(const Checker& check) {

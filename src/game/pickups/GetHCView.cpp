@@ -1,5 +1,6 @@
 #include "game/pickups/GetHCView.h"
 
+#include "framework/configs/Tuning.h"
 #include "framework/wallet/CollectCurrencyPoints.h"
 #include "game/pickups/CurrencyPlayerInteractor.h"
 #include "game/rooms/Pop.h"
@@ -9,7 +10,7 @@ namespace GameCore {
 REGISTER_TYPE(GetHCView);
 
 void GetHCView::Describe(Fields& fields) {
-    fields.Required("amount", _amount).AtLeast(0);
+    fields.Required("amount", _amount).Within(0, Tuning::LargestPayment);
 }
 
 void GetHCView::OnPlayerEnter() {

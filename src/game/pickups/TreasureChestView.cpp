@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "framework/animation/AnimationApplier.h"
+#include "framework/configs/Tuning.h"
 #include "framework/haptics/HapticService.h"
 #include "framework/sound/SoundItem.h"
 #include "game/Wiring.h"
@@ -21,12 +22,12 @@ void TreasureChestView::Describe(Fields& fields) {
     fields.Required("interactZone", _interactZone);
     fields.Required("chestAnim", _chestAnim);
     fields.Required("playerAnim", _playerAnim);
-    fields.Required("delayAfterPlayerAnim", _delayAfterPlayerAnim).AtLeast(0);
+    fields.Required("delayAfterPlayerAnim", _delayAfterPlayerAnim).Within(0, Tuning::LongestWait);
     fields.Required("playerPoint", _playerPoint);
     fields.Required("spawnPoint", _spawnPoint);
-    fields.Required("jumpRange", _jumpRange).AtLeast(0);
-    fields.Required("delayStartOpen", _delayStartOpen).AtLeast(0);
-    fields.Required("delayEnd", _delayEnd).AtLeast(0);
+    fields.Required("jumpRange", _jumpRange).Within(0, Tuning::FarthestReach);
+    fields.Required("delayStartOpen", _delayStartOpen).Within(0, Tuning::LongestWait);
+    fields.Required("delayEnd", _delayEnd).Within(0, Tuning::LongestWait);
     fields.Required("openedVfx", _openedVfx);
     fields.Required("glowVfx", _glowVfx);
     fields.Required("cam", _cam);

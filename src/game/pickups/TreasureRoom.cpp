@@ -1,5 +1,6 @@
 #include "game/pickups/TreasureRoom.h"
 
+#include "framework/configs/Tuning.h"
 #include "game/pickups/TreasureChestView.h"
 
 namespace GameCore {
@@ -9,7 +10,7 @@ REGISTER_TYPE(TreasureRoom);
 
 void TreasureRoomConfig::Describe(Fields& fields) {
     RoomConfig::Describe(fields);
-    fields.Required("hcAmount", hcAmount);
+    fields.Required("hcAmount", hcAmount).Within(0, Tuning::LargestPayment);
 }
 
 void TreasureRoom::Describe(Fields& fields) {

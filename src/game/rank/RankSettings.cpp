@@ -1,15 +1,13 @@
 #include "game/rank/RankSettings.h"
 
+#include "framework/configs/Tuning.h"
+
 namespace GameCore {
 
 REGISTER_TYPE(RankSettings);
 
 void RankSettings::Describe(Fields& fields) {
-    fields.Required("xpForRankList", xpForRankList).NotEmpty();
-}
-
-void RankSettings::Check(const Checker& check) {
-    check.That(std::ranges::min(xpForRankList) > 0, "every step of \"xpForRankList\" must be above 0");
+    fields.Required("xpForRankList", xpForRankList).NotEmpty().EachWithin(1, Tuning::LargestPayment);
 }
 
 int RankSettings::GetCurrentRank(float xpCount) const {

@@ -9,7 +9,6 @@ namespace GameCore {
 class RankSettings : public Settings<RankSettings> {
 public:
     void Describe(Fields& fields) override;
-    void Check(const Checker& check) override;
 
     int GetCurrentRank(float xpCount) const;
     /// The step from the rank before.

@@ -1,5 +1,6 @@
 #include "game/rewards/RoomCompletionRewardsManager.h"
 
+#include "framework/configs/Tuning.h"
 #include "game/Wiring.h"
 #include "game/character/PlayerView.h"
 #include "game/character/WalkerMovement.h"
@@ -10,7 +11,7 @@ namespace GameCore {
 REGISTER_TYPE(RoomCompletionRewardsManager);
 
 void RoomCompletionRewardsManager::Describe(Fields& fields) {
-    fields.Optional("delay", _delay).AtLeast(0);
+    fields.Optional("delay", _delay).Within(0, Tuning::LongestWait);
     fields.Optional("stopPlayer", _stopPlayer);
 }
 

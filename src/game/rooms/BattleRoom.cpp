@@ -1,5 +1,6 @@
 #include "game/rooms/BattleRoom.h"
 
+#include "framework/configs/Tuning.h"
 #include "game/battle/BattleConfig.h"
 #include "game/battle/BattleLocation.h"
 #include "game/battle/BattleManager.h"
@@ -18,8 +19,8 @@ void BattleRoomConfig::Describe(Fields& fields) {
     fields.Optional("roomEffectsConfig", roomEffectsConfig);
     fields.Optional("startByZone", startByZone);
     fields.Optional("selectUpgrades", selectUpgrades);
-    fields.Optional("scReward", scReward).AtLeast(0);
-    fields.Optional("hcReward", hcReward).AtLeast(0);
+    fields.Optional("scReward", scReward).Within(0, Tuning::LargestPayment);
+    fields.Optional("hcReward", hcReward).Within(0, Tuning::LargestPayment);
 }
 
 void BattleRoom::Describe(Fields& fields) {

@@ -1,5 +1,6 @@
 #include "game/stands/StandRoomConfigs.h"
 
+#include "framework/configs/Tuning.h"
 #include "framework/helpers/ArrayExtensions.h"
 #include "game/upgrades/SelectableUpgradeConfig.h"
 #include "game/weapons/WeaponConfig.h"
@@ -54,16 +55,16 @@ Weapons WeaponsRoomConfig::ChooseOffers(std::size_t stands, Ref<WeaponConfig> he
 void HealArmorOffersConfig::Describe(Fields& fields) {
     RoomConfig::Describe(fields);
     fields.Required("healConfig", healConfig);
-    fields.Optional("healPrice", healPrice);
+    fields.Optional("healPrice", healPrice).Within(FreeOfCharge, Tuning::LargestPayment);
     fields.Required("armorConfig", armorConfig);
-    fields.Optional("armorPrice", armorPrice);
+    fields.Optional("armorPrice", armorPrice).Within(FreeOfCharge, Tuning::LargestPayment);
 }
 
 void ShopRoomConfig::Describe(Fields& fields) {
     HealArmorOffersConfig::Describe(fields);
     fields.Required("weaponConfig", weaponConfig);
     fields.Required("additionalWeaponConfig", additionalWeaponConfig);
-    fields.Optional("weaponPrice", weaponPrice);
+    fields.Optional("weaponPrice", weaponPrice).Within(FreeOfCharge, Tuning::LargestPayment);
 }
 
 Ref<WeaponConfig> ShopRoomConfig::WeaponFor(Ref<WeaponConfig> held) const {

@@ -1,5 +1,7 @@
 #include "game/talents/TalentConfig.h"
 
+#include "framework/configs/Tuning.h"
+
 #include <set>
 
 #include "game/talents/TalentModel.h"
@@ -17,7 +19,7 @@ void TalentConfig::Describe(Fields& fields) {
     fields.Required("icon", icon);
     fields.Optional("pictogram", pictogram);
     fields.Optional("overrideMaxLevel", overrideMaxLevel);
-    fields.Optional("maxLevelOverride", maxLevelOverride).AtLeast(1);
+    fields.Optional("maxLevelOverride", maxLevelOverride).Within(1, Tuning::MostTimes);
     fields.Required("descriptions", descriptions).NotEmpty();
     fields.Required("actions", actions);
 }

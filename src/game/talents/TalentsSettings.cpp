@@ -1,5 +1,6 @@
 #include "game/talents/TalentsSettings.h"
 
+#include "framework/configs/Tuning.h"
 #include "game/talents/TalentConfig.h"
 
 namespace GameCore {
@@ -8,8 +9,8 @@ REGISTER_TYPE(TalentsSettings);
 
 void TalentsSettings::Describe(Fields& fields) {
     fields.Required("talentsGroup", talentsGroup);
-    fields.Optional("maxTalentLevel", maxTalentLevel).AtLeast(1);
-    fields.Required("drawPrices", drawPrices).NotEmpty();
+    fields.Optional("maxTalentLevel", maxTalentLevel).Within(1, Tuning::MostTimes);
+    fields.Required("drawPrices", drawPrices).NotEmpty().EachWithin(0, Tuning::LargestPayment);
 }
 
 void TalentsSettings::Check(const Checker& check) {

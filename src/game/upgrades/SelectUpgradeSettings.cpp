@@ -1,5 +1,7 @@
 #include "game/upgrades/SelectUpgradeSettings.h"
 
+#include "framework/configs/Tuning.h"
+
 namespace GameCore {
 namespace {
 
@@ -25,7 +27,7 @@ void SelectUpgradeSettings::RarityVisualData::Describe(Fields& fields) {
 
 void SelectUpgradeSettings::RarityPriceData::Describe(Fields& fields) {
     fields.Required("rarity", rarity);
-    fields.Required("price", price).AtLeast(0);
+    fields.Required("price", price).Within(0, Tuning::LargestPayment);
 }
 
 void SelectUpgradeSettings::Describe(Fields& fields) {

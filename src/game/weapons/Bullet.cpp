@@ -1,6 +1,7 @@
 #include "game/weapons/Bullet.h"
 
 #include "engine/tween/Tween.h"
+#include "framework/configs/Tuning.h"
 #include "game/enemies/Enemy.h"
 #include "game/weapons/BulletProjectile.h"
 
@@ -10,10 +11,10 @@ REGISTER_TYPE(Bullet);
 REGISTER_TYPE(ShotgunBullet);
 
 void Bullet::Describe(Fields& fields) {
-    fields.Required("projectileSpeed", _projectileSpeed).AtLeast(0.1);
-    fields.Required("projectileRotateSpeed", _projectileRotateSpeed).AtLeast(0);
-    fields.Optional("minDistanceToLookAt", _minDistanceToLookAt).AtLeast(0);
-    fields.Required("maxDistance", _maxDistance).Positive();
+    fields.Required("projectileSpeed", _projectileSpeed).Within(Tuning::SlowestWalk, Tuning::FastestShot);
+    fields.Required("projectileRotateSpeed", _projectileRotateSpeed).Within(0, Tuning::FastestTurn);
+    fields.Optional("minDistanceToLookAt", _minDistanceToLookAt).Within(0, Tuning::FarthestReach);
+    fields.Required("maxDistance", _maxDistance).Within(0.1, Tuning::FarthestReach);
 }
 
 void Bullet::TakeItem() {
@@ -86,7 +87,7 @@ void Bullet::ShootEnd() {
 
 void ShotgunBullet::Describe(Fields& fields) {
     Bullet::Describe(fields);
-    fields.Required("spreadSpeed", _spreadSpeed).AtLeast(0);
+    fields.Required("spreadSpeed", _spreadSpeed).Within(0, Tuning::FastestShot);
 }
 
 void ShotgunBullet::OnShootStart(Ref<SceneObject>) {

@@ -1,6 +1,7 @@
 #include "game/weapons/Weapon.h"
 
 #include "framework/animation/AnimationApplier.h"
+#include "framework/configs/Tuning.h"
 #include "framework/sound/SoundPool.h"
 #include "game/enemies/Enemy.h"
 
@@ -15,7 +16,7 @@ constexpr float LongestDoubleShotGap = 0.1f;
 
 void Weapon::Describe(Fields& fields) {
     fields.Required("config", _config);
-    fields.Optional("shootDelay", _shootDelay).AtLeast(0);
+    fields.Optional("shootDelay", _shootDelay).Within(0, Tuning::LongestWait);
     fields.Required("bulletsPoolParent", _bulletsPoolParent);
     fields.Optional("handleAnimation", _handleAnimation);
     fields.Optional("rechargeSoundPool", _rechargeSoundPool);

@@ -1,6 +1,7 @@
 #include "game/weapons/WeaponConfig.h"
 
 #include "engine/ui/Sprite.h"
+#include "framework/configs/Tuning.h"
 #include "game/weapons/Weapon.h"
 
 namespace GameCore {
@@ -17,13 +18,13 @@ void WeaponConfig::Describe(Fields& fields) {
     fields.Required("weaponTemplate", weaponTemplate);
     fields.Required("bulletTemplate", bulletTemplate);
     fields.Required("demonstrationTemplate", demonstrationTemplate);
-    fields.Required("damage", damage).AtLeast(0.1);
+    fields.Required("damage", damage).Within(0.1, Tuning::MostPoints);
     fields.Optional("critRate", critRate).Within(0, 1);
-    fields.Optional("critDamage", critDamage).AtLeast(0);
-    fields.Required("range", range).Positive();
+    fields.Optional("critDamage", critDamage).Within(0, Tuning::LargestFactor);
+    fields.Required("range", range).Within(0.1, Tuning::FarthestReach);
     fields.Required("bulletsAmount", bulletsAmount).Within(1, LargestMagazine);
-    fields.Required("shootingInterval", shootingInterval).AtLeast(0);
-    fields.Required("rechargeTime", rechargeTime).AtLeast(0);
+    fields.Required("shootingInterval", shootingInterval).Within(0, Tuning::LongestWait);
+    fields.Required("rechargeTime", rechargeTime).Within(0, Tuning::LongestWait);
     fields.Optional("specialSkill", specialSkill);
     fields.Optional("specialSkillName", specialSkillName);
 }

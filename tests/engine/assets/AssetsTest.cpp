@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "tests/engine/scene/Probe.h"
 
 namespace Testing {
@@ -9,12 +11,14 @@ public:
         fields.Required("health", health).Positive();
         fields.Optional("title", title);
         fields.Optional("next", next);
+        fields.Optional("steps", steps).EachWithin(1, 9);
     }
     void Check(const Checker& check) override { check.That(title != "forbidden", "that title is taken"); }
 
     float health = 0;
     std::string title;
     Ref<ProbeConfig> next;
+    std::vector<int> steps;
 };
 REGISTER_TYPE(ProbeConfig);
 
@@ -92,7 +96,7 @@ TEST_F(Data, EachFaultIsReportedWithItsFileAndLine) {
         {"children:\n  - template: bad", "2: template bad holds itself"},
         {"position: [1, 2]", "1: expected a list of 3 numbers"},
         {"name: [unclosed", "1: "},
-        {"children: &loop [*loop]", "1: the data is nested too deeply"},
+        {"children: &loop [*loop]", "1: *loop stands inside its own anchor"},
     };
     for (const auto& [yaml, message] : cases) {
         Reset();
@@ -100,6 +104,64 @@ TEST_F(Data, EachFaultIsReportedWithItsFileAndLine) {
         EXPECT_THAT([] { GetAssets().CheckAll(); },
                     testing::ThrowsMessage<DataError>(testing::StartsWith("assets/bad.yaml:" + message)));
     }
+}
+
+/// Files on disk that cannot be read, that would flood the memory, or that hold nothing to run, are refused at the file
+/// and line at fault, even when another file leads to them first.
+TEST_F(Data, FilesThatCannotBeReadOrGrowPastTheirLimitsAreNamed) {
+    const std::string big(20'000, 'x');
+    const auto repeated = [](std::string_view item, int times) {
+        std::string list = "[";
+        for (int i = 0; i < times; ++i) list += fmt::format("{}{}", i ? ", " : "", item);
+        return list + "]";
+    };
+    const std::string deep = "children: " + std::string(150, '[') + std::string(150, ']');
+    std::string longMap = "name: B\nmap: {";
+    for (int i = 0; i < 20; ++i) longMap += fmt::format("k{}: 1, ", i);
+    longMap += "k5: 2}";
+    const struct {
+        std::string file, text, message;
+    } cases[] = {
+        {"bad", "# a config\ntipe: ProbeConfig\nhealth: 1",
+         R"(assets/bad.yaml:2: "tipe" should be "type"? bad has no "type" and is used as a config at assets/a.yaml:3)"},
+        {"bad", "helth: 1",
+         R"(assets/bad.yaml:1: bad has no "type" or "extends" and is used as a config at assets/a.yaml:3)"},
+        {"bad", std::string(300 << 10, '#'),
+         "assets/bad.yaml:1: the file holds 300 KB; a data file may hold at most 256 KB"},
+        {"bad", fmt::format("name: B\nbig: &b {}\nlist: {}", big, repeated("*b", 1000)),
+         "assets/bad.yaml:3: the data grows past 200000 values or 16 MB of text"},
+        {"bad", fmt::format("name: B\nmany: &m {}\nlist: {}", repeated("1", 1000), repeated("*m", 300)),
+         "assets/bad.yaml:3: the data grows past 200000 values"},
+        {"bad", deep, "assets/bad.yaml:1: the data is nested more than 100 deep"},
+        {"bad", "name: B\nchildren:\n  - name: X\n    components: &c [*c]",
+         "assets/bad.yaml:4: *c stands inside its own anchor"},
+        {"bad", longMap, R"(assets/bad.yaml:2: "k5" is given twice)"},
+        {"bad", "type: ProbeConfig\nhealth: 1\nsteps:\n  - 9\n  - 10",
+         R"(assets/bad.yaml:5: every number of "steps" of ProbeConfig must be at most 9)"},
+        {"bad", "type: ProbeConfig\nhealth: 1\nsteps: [0]",
+         R"(assets/bad.yaml:3: every number of "steps" of ProbeConfig must be above 0)"},
+        {"scenes/Main", "{}", "assets/scenes/Main.yaml:1: the scene holds no component"},
+        {"scenes/Main", "{}\nchildren: [{name: A, components: [Probe]}]",
+         "assets/scenes/Main.yaml:2: a data file holds one"},
+        {"scenes/Main", "name: Main\nchildren: [{name: Empty}]",
+         "assets/scenes/Main.yaml:1: the scene holds no component"},
+    };
+    for (const auto& [file, text, message] : cases) {
+        SCOPED_TRACE(message);
+        Reset();
+        std::filesystem::create_directories(folder.Path() / "scenes");
+        // A config that leads to the file first, so that the fault is found through it.
+        if (file == "bad") std::ofstream(folder.Path() / "a.yaml") << "type: ProbeConfig\nhealth: 1\nnext: bad";
+        std::ofstream(folder.Path() / (file + ".yaml")) << text;
+        EXPECT_THAT([] { GetAssets().CheckAll(); }, testing::ThrowsMessage<DataError>(testing::StartsWith(message)));
+        std::filesystem::remove(folder.Path() / (file + ".yaml"));
+        std::filesystem::remove(folder.Path() / "a.yaml");
+    }
+    Reset();
+    std::filesystem::create_symlink("loop.yaml", folder.Path() / "loop.yaml");
+    EXPECT_THAT(
+        [] { GetAssets().CheckAll(); },
+        testing::ThrowsMessage<DataError>(testing::StartsWith("assets/loop.yaml:1: the file cannot be read: ")));
 }
 
 }  // namespace

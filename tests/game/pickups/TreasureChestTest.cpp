@@ -14,7 +14,7 @@ TEST_F(TreasureChest, HoldsTheHeroAndPaysExactlyWhatIsInIt) {
         int amount;
         std::size_t gems;
         int paidAtOnce;
-    } cases[] = {{100, 35, 30}, {36, 35, 1}, {20, 20, 0}, {0, 0, 0}, {-5, 0, 0}};
+    } cases[] = {{100, 35, 30}, {36, 35, 1}, {20, 20, 0}, {0, 0, 0}};
     for (const auto& [amount, gems, paidAtOnce] : cases) {
         SCOPED_TRACE(amount);
         Restart();
@@ -35,10 +35,10 @@ TEST_F(TreasureChest, HoldsTheHeroAndPaysExactlyWhatIsInIt) {
         ASSERT_TRUE(RunUntil([] { return Room(1)->isEnded(); }));
         EXPECT_FALSE(isOn("CloseUp"));
         Seconds(3);
-        EXPECT_EQ(wallet->amount(), std::max(amount, 0));
+        EXPECT_EQ(wallet->amount(), amount);
         ASSERT_TRUE(Walk(Axis::Forward, [&] { return Hero()->Position().z > chest->Position().z + 2; }));
         Leave(1);
-        EXPECT_EQ(wallet->amount(), std::max(amount, 0));
+        EXPECT_EQ(wallet->amount(), amount);
     }
 }
 
