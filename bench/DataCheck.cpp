@@ -1,4 +1,5 @@
-// Loading and checking every shipped data file, as the game does before its window opens.
+// The check of all data that runs before the first scene of every launch: loading every file and refusing what play
+// could not live with.
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +19,7 @@ void DataCheck(benchmark::State& state) {
         Run::Get<Assets>().CheckAll();
     }
 }
-BENCHMARK(DataCheck)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(DataCheck)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

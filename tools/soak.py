@@ -4,7 +4,8 @@
     soak.py monkey    --playtest P [--count N] [--jobs J]   N attempts by the monkey over many seeds and frame rates
     soak.py kills     --playtest P [--count N]              N SIGKILLs at random moments, each followed by a restart
     soak.py mutations --playtest P [--count N] [--jobs J] [--memory-limit-mb M]
-                                                            N random changes to the data files or to played saves
+                                                            N random changes to the data files (some emptied whole) or
+                                                            to played saves
 
 Each prints one line per failure and closes with "N passed, N failed"; its status is 1 when anything failed.
 """
@@ -139,6 +140,7 @@ NUMBER = re.compile(r"(?<![\w.])-?\d+(\.\d+)?(?![\w.])")
 DATA_FAULT = re.compile(r"^\S*assets/\S+\.\w+:\d+: ", re.MULTILINE)
 SAVE_SHARE = 0.3
 ODD_VALUES = ["0", "-1", "1e9", "-1e9", "0.0001", "nan", "x", "[]", "{}", "''", "none", "true"]
+EMPTIED = "emptied the file"
 
 
 def mutate(text, chance):
@@ -147,7 +149,9 @@ def mutate(text, chance):
     if not lines:
         return "x: [", "filled an empty file"
     row = chance.randrange(len(lines))
-    kind = chance.choice(["number", "number", "number", "value", "delete", "duplicate", "cut", "indent", "char"])
+    kind = chance.choice(["number", "number", "number", "value", "delete", "duplicate", "cut", "indent", "char", "empty"])
+    if kind == "empty":
+        return "{}\n", EMPTIED
     if kind == "number":
         found = list(NUMBER.finditer(text))
         if found:
@@ -325,6 +329,9 @@ def mutations(options):
             return status, f"{where}: status 2 without naming a file and line: {last_lines(err, 1)}"
         if status not in (0, 1, 2):
             return status, f"{where}: {describe_status(status)}: {last_lines(err)}"
+        # Whatever an emptied file leaves out is either not needed or refused at start, never found missing in play.
+        if status == 1 and how == EMPTIED:
+            return status, f"{where}: played with an error: {last_lines(err, 2)}"
         if status == 1 and options.verbose:
             print(f"{where}: played with an error: {last_lines(err, 2)}")
         return status, None

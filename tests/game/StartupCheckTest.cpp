@@ -1,4 +1,5 @@
 #include <fstream>
+#include <sstream>
 
 #include "engine/device/Folders.h"
 #include "game/Game.h"
@@ -8,6 +9,18 @@ namespace GameCore {
 namespace {
 
 using StartupCheck = Testing::GameTest;
+
+std::string ShippedText(const std::string& file) {
+    std::ifstream stream(Run::Current().setup.assetsFolder / (file + ".yaml"));
+    return (std::stringstream() << stream.rdbuf()).str();
+}
+
+/// The number of the first line that holds the words.
+int LineOf(const std::string& text, std::string_view words) {
+    const std::size_t at = text.find(words);
+    if (at == std::string::npos) throw std::invalid_argument(fmt::format("no \"{}\" in the text", words));
+    return 1 + static_cast<int>(std::ranges::count(text.substr(0, at), '\n'));
+}
 
 /// Data of the roll, the talents, the menu and the cheats that the game could not live with ends the launch.
 TEST_F(StartupCheck, RefusesDataThatTheRollTheTalentsOrTheCheatsCannotWorkWith) {
@@ -86,6 +99,55 @@ TEST_F(StartupCheck, RefusesNumbersThatPlayCannotSurviveAtTheirLine) {
         const std::string where = fmt::format("assets/{}.yaml:{}: ", file, std::max(line, 1));
         EXPECT_THAT(&Launch, testing::ThrowsMessage<DataError>(testing::StartsWith(where + message)));
     }
+}
+
+/// Data that leaves a part of the game without what it is injected with, or without what it looks up by class, ends
+/// the launch at the line of that part, rather than failing in play.
+TEST_F(StartupCheck, RefusesDataThatLeavesAPartWithoutWhatItIsInjectedWithOrLooksFor) {
+    const std::string starter = "bind: [InjectStarter]\n";
+    std::string servicesWithoutStarter = ShippedText("templates/game/services");
+    servicesWithoutStarter.erase(servicesWithoutStarter.find(starter), starter.size());
+    const struct {
+        std::string file, text, blamed, words, complaint;
+    } cases[] = {
+        {"templates/game/services", "{}", "templates/game/level", "- LevelManager",
+         "LevelManager needs a BackgroundMusic, and GameScene binds none"},
+        {"Settings/ProjectContext", "{}", "templates/game/level", "- LevelManager",
+         "LevelManager needs a IAnalytics, and GameScene binds none"},
+        {"templates/game/player", "{}", "templates/game/level", "- LevelManager",
+         "LevelManager needs a PlayerView, and GameScene binds none"},
+        {"templates/game/level", "{}", "templates/game/rooms", "- RoomsManager",
+         "RoomsManager needs a LevelStartManager, and GameScene binds none"},
+        // A service is blamed on the installer that made it.
+        {"templates/game/services", servicesWithoutStarter, "templates/game/services", "- GameSceneInstaller",
+         "PauseController needs a InjectStarter, and GameScene binds none"},
+        {"templates/popups/level_failed", "{}", "templates/game/level", "- LevelManager",
+         "LevelManager looks for a FailLevelPopUp, and GameScene holds none"},
+        {"templates/upgrades/roll_popup", "{}", "templates/game/services", "components: [SelectUpgradesManager]",
+         "SelectUpgradesManager looks for a SelectUpgradePopUp, and GameScene holds none"},
+        {"templates/game/hud", "{}", "templates/game/fly_ins", "- HardCurrencyFlyInAnimation",
+         "HardCurrencyFlyInAnimation looks for a HardCurrencyDisplay, and GameScene holds none"},
+        // Rooms, enemies and the like are instantiated into a scene in play, so none may need what no scene has.
+        {"templates/popups/room_effects", "{}", "templates/rooms/effects_stand", "- SelectRoomEffectsView",
+         "SelectRoomEffectsView looks for a SelectRoomEffectPopUp, and no scene holds one"},
+        {"templates/game/pickups", "{}", "templates/enemies/enemy", "- EnemyOnDiedScReward",
+         "EnemyOnDiedScReward needs a ScSpawnManager, and no scene binds one"},
+    };
+    for (const auto& [file, text, blamed, words, complaint] : cases) {
+        SCOPED_TRACE(file + ": " + complaint);
+        Restart();
+        Run::Get<Assets>().Files().AddText(file, text);
+        const int line = LineOf(blamed == file ? text : ShippedText(blamed), words);
+        EXPECT_THAT(&Launch, testing::ThrowsMessage<DataError>(
+                                 testing::StartsWith(fmt::format("assets/{}.yaml:{}: {}", blamed, line, complaint))));
+    }
+}
+
+/// The cheats panel is written as a template of its own, which only the scene's cheats bring in. Without them it goes
+/// nowhere, so what it would need is no fault.
+TEST_F(StartupCheck, HoldsATemplateThatNothingBringsIntoPlayToNoScene) {
+    Run::Get<Assets>().Files().AddText("templates/game/cheats", "{}");
+    EXPECT_NO_THROW(Run::Get<Assets>().CheckAll());
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "engine/assets/TreeBuilder.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Run.h"
+#include "engine/inject/InjectionCheck.h"
+#include "engine/scene/Scenes.h"
 
 namespace Engine {
 namespace {
@@ -97,7 +99,10 @@ void Assets::CheckAll() {
             check.origin.Fail(error.what());
         }
     }
+    CheckInjections();
     _pendingChecks = {};
+    _checkedTemplates = {};
+    _referencedTemplates = {};
     _files.Forget();
 }
 
@@ -221,6 +226,12 @@ SceneObject& Assets::TemplateInPlace(const DataNode& data, bool enforceLimits) {
     return BuildTemplate(TemplateExpander(_files).Expand(data), {}, enforceLimits);
 }
 
+SceneObject& Assets::ReferencedTemplate(const DataNode& reference, bool enforceLimits) {
+    SceneObject& root = reference.IsMap() ? TemplateInPlace(reference, enforceLimits) : TemplateAt(reference);
+    _referencedTemplates.insert(&root);
+    return root;
+}
+
 SceneObject& Assets::BuildTemplate(const ObjectData& data, const std::string& path, bool enforceLimits) {
     TreeBuilder builder;
     auto& root = static_cast<SceneObject&>(*_owned.emplace_back(builder.BuildShape(data)));
@@ -229,8 +240,31 @@ SceneObject& Assets::BuildTemplate(const ObjectData& data, const std::string& pa
     if (enforceLimits) {
         for (const auto& [component, fields] : builder.Components())
             _pendingChecks.push_back({component, fields->origin});
+        _checkedTemplates.push_back({&root, path});
     }
     return root;
+}
+
+void Assets::CheckInjections() const {
+    const auto originOf = [this](const Component& component) -> const DataOrigin* {
+        const auto found = std::ranges::find(_pendingChecks, &component, &PendingCheck::subject);
+        return found != _pendingChecks.end() ? &found->origin : nullptr;
+    };
+    const std::string& projectPath = Run::Current().setup.projectContext;
+    TemplateTree project{nullptr, projectPath};
+    std::vector<TemplateTree> scenes;
+    std::vector<TemplateTree> others;
+    for (const TemplateTree& tree : _checkedTemplates) {
+        if (!projectPath.empty() && tree.path == projectPath) {
+            project = tree;
+        } else if (tree.path.starts_with(Scenes::Folder)) {
+            scenes.push_back(tree);
+        } else if (_referencedTemplates.contains(tree.root)) {
+            // Other templates only go into play through fields that refer to them.
+            others.push_back(tree);
+        }
+    }
+    InjectionCheck(originOf).Run(project, scenes, others);
 }
 
 }  // namespace Engine

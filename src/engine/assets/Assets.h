@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 namespace Engine {
 
 struct ObjectData;
+struct TemplateTree;
 
 /// Loads each config, template, scene and file asset once and keeps it for the run. Paths start inside the assets
 /// folder and leave ".yaml" out; "file#name" is one entry of a file's `each`. Bad data throws a DataError.
@@ -50,6 +52,8 @@ public:
     Asset& AssetInPlace(const DataNode& data, std::string_view defaultType, bool enforceLimits);
     SceneObject& TemplateAt(const DataNode& path);
     SceneObject& TemplateInPlace(const DataNode& data, bool enforceLimits);
+    /// A template that a field refers to, by its path or written in place; play may instantiate it into any scene.
+    SceneObject& ReferencedTemplate(const DataNode& reference, bool enforceLimits);
 
 private:
     struct PendingCheck {
@@ -64,12 +68,15 @@ private:
     Asset& BuildAsset(const DataNode& data, const std::string& path, std::string_view defaultType, bool enforceLimits);
     Asset& ReadFileAsset(const DataNode& path);
     SceneObject& BuildTemplate(const ObjectData& data, const std::string& path, bool enforceLimits);
+    void CheckInjections() const;
 
     DataFiles _files;
     std::vector<std::unique_ptr<Object>> _owned;
     std::map<std::string, Asset*> _assets;
     std::map<std::string, SceneObject*> _templates;
     std::vector<PendingCheck> _pendingChecks;
+    std::vector<TemplateTree> _checkedTemplates;
+    std::set<const SceneObject*> _referencedTemplates;
     int _depthInPlace = 0;
 };
 

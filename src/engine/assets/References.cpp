@@ -68,9 +68,7 @@ Object& LoadContext::Resolve(const DataNode& node, const RefTarget& target) cons
     }
 
     const bool isScenePath = node.text.starts_with('.') || node.text.starts_with('$');
-    SceneObject& object = node.IsMap()  ? assets.TemplateInPlace(node, enforceLimits)
-                          : isScenePath ? FollowPath(node, owner)
-                                        : assets.TemplateAt(node);
+    SceneObject& object = isScenePath ? FollowPath(node, owner) : assets.ReferencedTemplate(node, enforceLimits);
     if (target.accepts(object)) return object;
     for (const auto& component : object.Components()) {
         if (target.accepts(*component)) return *component;

@@ -34,17 +34,21 @@ void Container::Inject(InjectionTarget& target) const {
 }
 
 void Container::Install(SceneObject& root) {
-    root.ForEachComponentInTree([this](Component& component) {
-        if (!component.IsBound()) return;
-        const RegisteredType& type = TypeRegistry::Of(component);
-        Add(type.id, {dynamic_cast<void*>(&component), component.GetHandle()});
-    });
+    BindMarked(root);
     for (const Ref<Installer>& installer : root.FindAllInChildren<Installer>()) installer->InstallBindings(*this);
 
     std::vector<InjectionTarget*> targets;
     for (const auto& service : _services) targets.push_back(service.get());
     AppendComponents(root, targets);
     InjectTogether(targets);
+}
+
+void Container::BindMarked(const SceneObject& root) {
+    root.ForEachComponentInTree([this](Component& component) {
+        if (!component.IsBound()) return;
+        const RegisteredType& type = TypeRegistry::Of(component);
+        Add(type.id, {dynamic_cast<void*>(&component), component.GetHandle()});
+    });
 }
 
 void Container::InjectTree(SceneObject& root) {

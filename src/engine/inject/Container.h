@@ -51,6 +51,12 @@ public:
     /// Opens the context of a tree that is built but not yet awake: binds its marked components, runs its installers,
     /// then injects the services and the tree.
     void Install(SceneObject& root);
+    /// The first step of Install.
+    void BindMarked(const SceneObject& root);
+    /// Whether this context or its parent binds the type to something.
+    bool Binds(TypeId type) const { return Find(type).pointer != nullptr; }
+    /// What the installers created, in order.
+    const std::vector<std::unique_ptr<Service>>& Services() const { return _services; }
     void InjectTree(SceneObject& root);
     void DisposeServices();
 

@@ -5,6 +5,7 @@
 namespace Engine {
 
 class InjectionTarget;
+class InjectionCheck;
 
 /// One injected field, as the container sees it.
 class InjectionPoint {
@@ -19,10 +20,30 @@ protected:
 
 private:
     friend class Container;
+    friend class InjectionCheck;
 
     TypeId _type;
     bool _required;
     InjectionPoint* _next;
+};
+
+/// A component that an object finds by its class at run time among those of its context (the scene, or the project's
+/// template) rather than through a binding, such as a popup in the scene's registry. Declared, it lets the check at
+/// start refuse a context that holds none.
+class SoughtComponent {
+public:
+    SoughtComponent(const SoughtComponent&) = delete;
+    SoughtComponent& operator=(const SoughtComponent&) = delete;
+
+protected:
+    SoughtComponent(InjectionTarget* owner, TypeId type, bool (*accepts)(const Object& candidate));
+
+private:
+    friend class InjectionCheck;
+
+    TypeId _type;
+    bool (*_accepts)(const Object& candidate);
+    SoughtComponent* _next;
 };
 
 /// An object that the container can fill: first its Injected fields, then Construct.
@@ -33,14 +54,22 @@ protected:
 
 private:
     friend class Container;
+    friend class InjectionCheck;
     friend class InjectionPoint;
+    friend class SoughtComponent;
 
     InjectionPoint* _points = nullptr;
+    SoughtComponent* _sought = nullptr;
 };
 
 inline InjectionPoint::InjectionPoint(InjectionTarget* owner, TypeId type, bool required)
     : _type(type), _required(required), _next(owner->_points) {
     owner->_points = this;
+}
+
+inline SoughtComponent::SoughtComponent(InjectionTarget* owner, TypeId type, bool (*accepts)(const Object& candidate))
+    : _type(type), _accepts(accepts), _next(owner->_sought) {
+    owner->_sought = this;
 }
 
 /// A plain class that a container creates, injects and owns.
@@ -65,5 +94,14 @@ public:
 /// An injected field that stays empty where nothing is bound.
 template <class T>
 using InjectedIfBound = Injected<T, false>;
+
+/// Declares that the owner looks a T up in its context: `Sought<SettingsPopUp> _settings{this};`.
+template <class T>
+class Sought : public SoughtComponent {
+public:
+    explicit Sought(InjectionTarget* owner)
+        : SoughtComponent(owner, TypeIdOf<T>,
+                          [](const Object& candidate) { return dynamic_cast<const T*>(&candidate) != nullptr; }) {}
+};
 
 }  // namespace Engine

@@ -13,7 +13,7 @@ std::vector<void (*)()>& StartUps() {
 }
 
 Ref<SceneObject> SceneNamed(const std::string& name) {
-    return Run::Get<Assets>().LoadTemplate("scenes/" + name);
+    return Run::Get<Assets>().LoadTemplate(std::string(Scenes::Folder) + name);
 }
 
 SceneObject& Open(SceneObject& original, Container& container) {

@@ -23,6 +23,9 @@ private:
 /// Loads and unloads scenes, and keeps the project's container and the current scene's.
 class Scenes {
 public:
+    /// Where the scenes' files are, in the assets folder.
+    static constexpr std::string_view Folder = "scenes/";
+
     Scenes();
     ~Scenes();
 

@@ -1,7 +1,5 @@
 #include "framework/balance/UpgradesController.h"
 
-#include "engine/scene/World.h"
-
 namespace Vormex {
 
 REGISTER_TYPE(UpgradesController);
@@ -36,7 +34,9 @@ Ref<UpgradeModel> UpgradesController::GetModel(const std::string& id) {
 void UpgradesInstaller::InstallBindings(Container& container) {
     // Installers run before creation hooks, so a controller in this very context is not the instance yet.
     const Ref<UpgradesController> existing = UpgradesController::instance();
-    container.BindInstance(existing ? existing : Run::Get<World>().Find<UpgradesController>());
+    SceneObject* context = GetObject();
+    while (context->Parent()) context = context->Parent();
+    container.BindInstance(existing ? existing : context->FindInChildren<UpgradesController>());
 }
 
 }  // namespace Vormex

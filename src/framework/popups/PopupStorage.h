@@ -41,6 +41,21 @@ private:
     std::vector<Ref<BasePopup>> _popups;
 };
 
+/// The scene's popup of class T, found in its registry on use: `PopupOf<SettingsPopUp> _settingsPopUp{this};`. The
+/// check at start refuses a scene that holds none.
+template <class T>
+class PopupOf {
+public:
+    explicit PopupOf(InjectionTarget* owner) : _storage(owner), _sought(owner) {}
+
+    /// Empty when no such popup has registered.
+    Ref<T> Get() const { return _storage->Get<T>(); }
+
+private:
+    Injected<PopupStorage> _storage;
+    Sought<T> _sought;
+};
+
 /// Binds the scene's popup registry.
 class PopupInstaller : public Installer {
 public:

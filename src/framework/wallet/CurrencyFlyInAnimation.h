@@ -4,7 +4,7 @@
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/wallet/CurrencyPresenter.h"
+#include "framework/wallet/CurrencyDisplay.h"
 #include "framework/widgets/CanvasAnimateItem.h"
 
 namespace Vormex {
@@ -75,8 +75,8 @@ class HardCurrencyViewPool : public CanvasAnimateItemPool {};
 class TicketCurrencyViewPool : public CanvasAnimateItemPool {};
 class XpCurrencyViewPool : public CanvasAnimateItemPool {};
 
-/// The fly-in of a presenter's currency, with icons from the given pool.
-template <class Presenter, class ViewPool>
+/// The fly-in of a presenter's currency, with icons from the given pool, to a counter of that currency.
+template <class Presenter, class ViewPool, class Display>
 class FlyInAnimationOf : public CurrencyFlyInAnimation {
 public:
     Ref<CurrencyPresenter> currencyPresenter() const override { return _presenter; }
@@ -85,11 +85,16 @@ public:
 private:
     Injected<Presenter> _presenter{this};
     Injected<ViewPool> _viewPool{this};
+    // The counters register with the presenter, which hands over the one that the icons fly to.
+    Sought<Display> _display{this};
 };
 
-class SoftCurrencyFlyInAnimation : public FlyInAnimationOf<SoftCurrencyPresenter, SoftCurrencyViewPool> {};
-class HardCurrencyFlyInAnimation : public FlyInAnimationOf<HardCurrencyPresenter, HardCurrencyViewPool> {};
-class TicketCurrencyFlyInAnimation : public FlyInAnimationOf<TicketCurrencyPresenter, TicketCurrencyViewPool> {};
-class XpCurrencyFlyInAnimation : public FlyInAnimationOf<XpCurrencyPresenter, XpCurrencyViewPool> {};
+class SoftCurrencyFlyInAnimation
+    : public FlyInAnimationOf<SoftCurrencyPresenter, SoftCurrencyViewPool, SoftCurrencyDisplay> {};
+class HardCurrencyFlyInAnimation
+    : public FlyInAnimationOf<HardCurrencyPresenter, HardCurrencyViewPool, HardCurrencyDisplay> {};
+class TicketCurrencyFlyInAnimation
+    : public FlyInAnimationOf<TicketCurrencyPresenter, TicketCurrencyViewPool, TicketCurrencyDisplay> {};
+class XpCurrencyFlyInAnimation : public FlyInAnimationOf<XpCurrencyPresenter, XpCurrencyViewPool, XpCurrencyDisplay> {};
 
 }  // namespace Vormex

@@ -4,7 +4,6 @@
 #include "framework/analytics/Analytics.h"
 #include "framework/loading/SceneChanger.h"
 #include "framework/locks/PauseController.h"
-#include "framework/popups/PopupStorage.h"
 #include "framework/scenery/SceneNames.h"
 #include "framework/sound/BackgroundMusic.h"
 #include "framework/sound/SoundItem.h"
@@ -50,7 +49,7 @@ void LevelManager::CompleteLevel() {
     if (_isCompleted) return;
     StopPlay();
     _levelConfig->Complete();
-    ShowEnd(popupStorage->Get<CompleteLevelPopUp>(), onLevelCompleted);
+    ShowEnd(_completePopUp.Get(), onLevelCompleted);
 
     const int playedAs = levelIndex();
     _levelIndex.SetValue(std::min(playedAs + 1, MostLevelIndex));
@@ -67,7 +66,7 @@ void LevelManager::EndAsFailed() {
     if (_isCompleted) return;
     StopPlay();
     _levelConfig->Fail();
-    ShowEnd(popupStorage->Get<FailLevelPopUp>(), onLevelFailed);
+    ShowEnd(_failPopUp.Get(), onLevelFailed);
 
     analytics->SendLevelFailed("Failed");
     analytics->SendCheckpoint(fmt::format("Level{0}_Fail", levelIndex()));

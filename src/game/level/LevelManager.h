@@ -1,19 +1,19 @@
 #pragma once
 
+#include "framework/popups/PopupStorage.h"
 #include "framework/saves/SavePaths.h"
 #include "framework/saves/TheSaveProperty.h"
+#include "game/banners/EndLevelPopUp.h"
 #include "game/level/LevelConfig.h"
 
 namespace Vormex {
 class BackgroundMusic;
 class IAnalytics;
 class PauseController;
-class PopupStorage;
 }  // namespace Vormex
 
 namespace GameCore {
 
-class EndLevelPopUp;
 class PlayerView;
 class RoomsManager;
 
@@ -58,7 +58,8 @@ private:
 
     float _delayCompleteLevel = 0;
     float _delayFailLevel = 0;
-    Injected<PopupStorage> popupStorage{this};
+    PopupOf<CompleteLevelPopUp> _completePopUp{this};
+    PopupOf<FailLevelPopUp> _failPopUp{this};
     Injected<PauseController> pauseController{this};
     Injected<BackgroundMusic> backgroundMusic{this};
     Injected<PlayerView> playerView{this};

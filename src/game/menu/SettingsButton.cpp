@@ -11,7 +11,7 @@ void SettingsButton::Describe(Fields& fields) {
 }
 
 void SettingsButton::OnClick() {
-    const Ref<SettingsPopUp> popup = popupStorage->Get<SettingsPopUp>();
+    const Ref<SettingsPopUp> popup = _popup.Get();
     if (!popup) {
         Log::Error("The scene has a settings button but no settings popup.");
         return;

@@ -21,7 +21,7 @@ private:
     void OnSettingsHidden();
 
     Ref<Button> _button;
-    Injected<PopupStorage> popupStorage{this};
+    PopupOf<SettingsPopUp> _popup{this};
     InjectedIfBound<PauseController> pauseController{this};
 };
 

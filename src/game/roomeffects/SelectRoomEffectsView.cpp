@@ -1,7 +1,6 @@
 #include "game/roomeffects/SelectRoomEffectsView.h"
 
 #include "engine/physics/Collider.h"
-#include "framework/popups/PopupStorage.h"
 #include "game/roomeffects/SelectRoomEffectPopUp.h"
 #include "game/rooms/Pop.h"
 #include "game/rooms/RoomView.h"
@@ -20,7 +19,7 @@ Listeners SelectRoomEffectsView::GetListeners() {
 
 void SelectRoomEffectsView::OnPlayerEnter() {
     if (!_roomEffectsConfig) return;
-    const Ref<SelectRoomEffectPopUp> popUp = popupStorage->Get<SelectRoomEffectPopUp>();
+    const Ref<SelectRoomEffectPopUp> popUp = _popUp.Get();
     popUp->SetData(_roomEffectsConfig);
     popUp->Show();
     // The character can step off the stand and on again while the popup is open; the pick must still apply once.

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "framework/popups/PopupStorage.h"
 #include "game/character/PlayerTriggerView.h"
 #include "game/roomeffects/RoomEffectsConfig.h"
-
-namespace Vormex {
-class PopupStorage;
-}
+#include "game/roomeffects/SelectRoomEffectPopUp.h"
 
 namespace GameCore {
 
@@ -29,7 +27,7 @@ protected:
 
 private:
     Ref<SceneObject> _visible;
-    Injected<PopupStorage> popupStorage{this};
+    PopupOf<SelectRoomEffectPopUp> _popUp{this};
     Injected<Container> diContainer{this};
     InParents<RoomView> roomView{this};
     std::vector<Ref<SelectableUpgradeAction>> _currentActions;

@@ -2,7 +2,6 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "framework/popups/PopupStorage.h"
 #include "framework/wallet/CurrencyModel.h"
 #include "game/Wiring.h"
 #include "game/talents/TalentDrawer.h"
@@ -59,7 +58,7 @@ void DrawTalentButton::ValidatePrice() {
 }
 
 void DrawTalentButton::OnClick() {
-    const Ref<TalentCardDrawPopup> popup = popupStorage->Get<TalentCardDrawPopup>();
+    const Ref<TalentCardDrawPopup> popup = _popup.Get();
     if (!CanDraw() || !popup->isFullyHidden() || popup->showBlocker.isBlocked()) return;
 
     // Showing draws a talent and reserves it. Paying only then, no moment is left at which a kill could cost gems.

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "framework/popups/PopupStorage.h"
 #include "framework/saves/SavePaths.h"
 #include "framework/saves/TheSaveProperty.h"
 #include "game/Game.h"
+#include "game/talents/TalentDrawer.h"
 
 namespace Engine {
 class Button;
@@ -11,7 +13,6 @@ class Text;
 
 namespace Vormex {
 class HardCurrencyModel;
-class PopupStorage;
 }  // namespace Vormex
 
 namespace GameCore {
@@ -45,7 +46,7 @@ private:
 
     Ref<Text> _priceLabel;
     Injected<HardCurrencyModel> currencyModel{this};
-    Injected<PopupStorage> popupStorage{this};
+    PopupOf<TalentCardDrawPopup> _popup{this};
     Injected<TalentsManager> talentsManager{this};
     OnSelf<Button> _button{this};
     /// Far more than the talents have levels to draw.

@@ -32,7 +32,7 @@ void TalentCardInfoPresenter::Check(const Checker& check) {
 }
 
 void TalentCardInfoPresenter::OnClick() {
-    if (_card->config()) popupStorage->Get<TalentCardInfoPopup>()->Show(_card->config());
+    if (_card->config()) _popup.Get()->Show(_card->config());
 }
 
 }  // namespace GameCore

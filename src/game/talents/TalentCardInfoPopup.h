@@ -39,7 +39,7 @@ public:
 private:
     Ref<Button> _button;
     OnSelf<TalentCardView> _card{this};
-    Injected<PopupStorage> popupStorage{this};
+    PopupOf<TalentCardInfoPopup> _popup{this};
 };
 
 }  // namespace GameCore

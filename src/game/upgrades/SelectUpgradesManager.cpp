@@ -1,7 +1,6 @@
 #include "game/upgrades/SelectUpgradesManager.h"
 
 #include "engine/tween/Tween.h"
-#include "framework/popups/PopupStorage.h"
 #include "framework/widgets/Hud.h"
 #include "game/upgrades/SelectUpgradePopUp.h"
 #include "game/upgrades/SelectableUpgradeConfig.h"
@@ -17,7 +16,7 @@ void SelectUpgradesManager::SelectUpgrade() {
     }
     _isSelectingItem = true;
     hud->Hide(this);
-    _popUp = popupStorage->Get<SelectUpgradePopUp>();
+    _popUp = _scenePopUp.Get();
     _popUp->isIndependentTweensUpdate = true;
     _popUp->Show();
     _popUp->onSelect.Once(this, &SelectUpgradesManager::ApplyUpgrade);

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "framework/popups/PopupStorage.h"
 #include "game/Game.h"
+#include "game/upgrades/SelectUpgradePopUp.h"
 
 namespace Vormex {
 class Hud;
-class PopupStorage;
 }  // namespace Vormex
 
 namespace GameCore {
 
 class SelectableUpgradeConfig;
-class SelectUpgradePopUp;
 
 /// Runs upgrade rolls, one at a time, and applies what is bought for the rest of the level.
 class SelectUpgradesManager : public InjectableMono {
@@ -29,7 +29,7 @@ private:
     void HideSelectPopUp();
     void OnPopUpHidden();
 
-    Injected<PopupStorage> popupStorage{this};
+    PopupOf<SelectUpgradePopUp> _scenePopUp{this};
     Injected<Container> diContainer{this};
     Injected<Hud> hud{this};
     bool _isSelectingItem = false;
