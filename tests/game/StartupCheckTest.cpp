@@ -107,10 +107,13 @@ TEST_F(StartupCheck, RefusesDataThatLeavesAPartWithoutWhatItIsInjectedWithOrLook
     const std::string starter = "bind: [InjectStarter]\n";
     std::string servicesWithoutStarter = ShippedText("templates/game/services");
     servicesWithoutStarter.erase(servicesWithoutStarter.find(starter), starter.size());
+    std::string servicesWithoutMusic = ShippedText("templates/game/services");
+    servicesWithoutMusic.erase(servicesWithoutMusic.find("  - name: BackgroundMusic"));
     const struct {
         std::string file, text, blamed, words, complaint;
     } cases[] = {
-        {"templates/game/services", "{}", "templates/game/level", "- LevelManager",
+        // Emptied whole, the services take the scene's SceneItem with them, which is refused before this.
+        {"templates/game/services", servicesWithoutMusic, "templates/game/level", "- LevelManager",
          "LevelManager needs a BackgroundMusic, and GameScene binds none"},
         {"Settings/ProjectContext", "{}", "templates/game/level", "- LevelManager",
          "LevelManager needs a IAnalytics, and GameScene binds none"},
