@@ -13,7 +13,6 @@ namespace Engine {
 namespace {
 
 constexpr int DeepestNesting = 16;
-constexpr std::string_view SceneFolder = "scenes/";
 
 bool IsPartial(const DataNode& data) {
     const DataNode* partial = data.Find("partial");
@@ -119,7 +118,7 @@ void Assets::LoadEverythingIn(const std::string& name) {
         }
     } else if (root.Find("type") || root.Find("extends")) {
         AssetAt(ReferenceTo(name));
-    } else if (!HoldsComponents(*LoadTemplate(name)) && name.starts_with(SceneFolder)) {
+    } else if (!HoldsComponents(*LoadTemplate(name)) && name.starts_with(Scenes::Folder)) {
         root.Fail("the scene holds no component, so nothing in it would ever run or show");
     }
 }

@@ -20,8 +20,6 @@ constexpr std::size_t Deepest = 100;
 /// What one file may expand to, counting each alias in full: a few aliased values could otherwise fill the memory.
 constexpr std::size_t MostNodes = 200'000;
 constexpr std::size_t MostTextBytes = 16 << 20;
-/// A map that grows past this keeps a set of its keys, so that finding a key given twice takes no quadratic time.
-constexpr std::size_t LongestMapWithoutIndex = 16;
 
 /// Turns the library's stream of events into our nodes as it reads, so that nothing it builds grows without bound.
 class Builder : public YAML::EventHandler {
@@ -101,6 +99,7 @@ private:
         /// The key whose value comes next, in a map.
         std::optional<std::string> key;
         DataOrigin keyOrigin;
+        /// So that a key given twice is found in a map of any length without a quadratic search.
         std::unordered_set<std::string> keys;
     };
 
@@ -124,12 +123,7 @@ private:
 
     void TakeKey(const std::string& key, const YAML::Mark& mark) {
         Collection& map = _open.back();
-        const bool isIndexed = map.node.items.size() >= LongestMapWithoutIndex;
-        if (isIndexed && map.keys.empty()) {
-            for (const DataNode& entry : map.node.items) map.keys.insert(entry.key);
-        }
-        const bool isGiven = isIndexed ? !map.keys.insert(key).second : map.node.Find(key) != nullptr;
-        if (isGiven) At(mark).Fail(fmt::format("\"{}\" is given twice", key));
+        if (!map.keys.insert(key).second) At(mark).Fail(fmt::format("\"{}\" is given twice", key));
         Charge(0, key.size(), mark);
         map.key = key;
         map.keyOrigin = At(mark);

@@ -14,13 +14,13 @@ Object* CopyMap::Find(Handle original) const {
 
 namespace {
 
-/// What a number fails to be, such as "be at most 50"; none when it keeps within the limits.
+/// The rule that a number breaks, such as "at most 50"; none when it keeps within the limits.
 std::optional<std::string> BrokenLimit(double value, double min, double max) {
     // A limit such as 0.1 must admit the float that is nearest to it.
     const auto measure = static_cast<float>(value);
     if (measure >= static_cast<float>(min) && measure <= static_cast<float>(max)) return std::nullopt;
-    if (measure > max) return fmt::format("be at most {}", max);
-    return measure <= 0 && min > 0 ? "be above 0" : fmt::format("be at least {}", min);
+    if (measure > max) return fmt::format("at most {}", max);
+    return measure <= 0 && min > 0 ? "above 0" : fmt::format("at least {}", min);
 }
 
 }  // namespace
@@ -44,18 +44,19 @@ void Field::EnforceItemLimits(const DataNode& where, std::string_view ownerName)
         const std::optional<std::string> broken = BrokenLimit(items[i], _itemMin, _itemMax);
         if (!broken) continue;
         const DataNode& at = where.IsList() && i < where.items.size() ? where.items[i] : where;
-        at.Fail(fmt::format("every number of \"{}\" of {} must {}", _name, ownerName, *broken));
+        at.Fail(fmt::format("every number of \"{}\" of {} must be {}", _name, ownerName, *broken));
     }
 }
 
 void Field::EnforceLimits(const DataNode& where, std::string_view ownerName) const {
     const double measure = _type->measure(_value);
-    std::optional<std::string> broken = BrokenLimit(measure, _min, _max);
+    const std::optional<std::string> broken = BrokenLimit(measure, _min, _max);
     if (!broken) return;
-    if (!_type->isNumber) {
-        broken = measure == 0 ? "not be empty" : fmt::format("have {} entries", broken->substr(broken->find(' ') + 1));
-    }
-    where.Fail(fmt::format("\"{}\" of {} must {}", _name, ownerName, *broken));
+    // A list or a text is measured by its length.
+    const std::string rule = _type->isNumber ? "be " + *broken
+                             : measure == 0  ? "not be empty"
+                                             : fmt::format("have {} entries", *broken);
+    where.Fail(fmt::format("\"{}\" of {} must {}", _name, ownerName, rule));
 }
 
 Field& Fields::Add(std::string_view name, void* value, const Field::Type& type, bool required) {

@@ -81,14 +81,14 @@ std::string SaveTypeName() {
 }
 
 /// A variable of any type that can be saved, so that the save library itself need not be a template. The range applies
-/// to a number only.
+/// to the numbers of a number or a vector.
 struct SaveVariable {
     template <class T>
     static SaveVariable Of(T& variable, SaveRange range = {}) {
         return {TypeIdOf<T>, SaveTypeName<T>(), &variable, range, [](const SaveNode& node, const SaveVariable& self) {
                     // Through a copy: a read that fails half-way leaves the variable as it was.
                     T value = *static_cast<T*>(self.address);
-                    if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float>) {
+                    if constexpr (requires { node.Transfer(value, self.range); }) {
                         node.Transfer(value, self.range);
                     } else {
                         node.Transfer(value);

@@ -52,13 +52,6 @@ public:
                    bool changeParent = false, float progress = 0, bool localMove = false);
 
     const Shape& shape() const { return _shape; }
-    float Duration() const { return _shape.duration; }
-    const Curve& SlideCurve() const { return _shape.slideCurve; }
-    const Curve& YCurve() const { return _shape.yCurve; }
-    const Curve& YDecreaseCurve() const { return _shape.yDecreaseCurve; }
-    float XOffset() const { return _shape.xOffset; }
-    float YOffset() const { return _shape.yOffset; }
-    bool Rotate() const { return _shape.rotate; }
 
 private:
     Shape _shape;

@@ -14,7 +14,7 @@ Ref<LoadingSettings> SceneChanger::loadingSettings() {
 }
 
 void SceneChanger::RequireSceneItem(const std::string& sceneName) {
-    const std::string path = "scenes/" + sceneName;
+    const std::string path = std::string(Scenes::Folder) + sceneName;
     if (!Run::Get<Assets>().LoadTemplate(path)->FindInChildren<SceneItem>()) {
         DataFiles::OriginOf(path).Fail("the scene holds no SceneItem, so its loading screen would never end");
     }

@@ -1,9 +1,8 @@
 #include "game/talents/TalentConfig.h"
 
-#include "framework/configs/Tuning.h"
-
 #include <set>
 
+#include "framework/configs/Tuning.h"
 #include "game/talents/TalentModel.h"
 #include "game/talents/TalentsSettings.h"
 
