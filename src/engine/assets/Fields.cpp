@@ -37,7 +37,15 @@ Field& Field::EachWithin(double min, double max) {
     return *this;
 }
 
-void Field::EnforceItemLimits(const DataNode& where, std::string_view ownerName) const {
+void Field::EnforceLimits(const DataNode& where, std::string_view ownerName) const {
+    const double measure = _type->measure(_value);
+    if (const std::optional<std::string> broken = BrokenLimit(measure, _min, _max)) {
+        // A list or a text is measured by its length.
+        const std::string rule = _type->isNumber ? "be " + *broken
+                                 : measure == 0  ? "not be empty"
+                                                 : fmt::format("have {} entries", *broken);
+        where.Fail(fmt::format("\"{}\" of {} must {}", _name, ownerName, rule));
+    }
     if (std::isinf(_itemMin) && std::isinf(_itemMax)) return;
     const std::vector<double> items = _type->items(_value);
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -46,17 +54,6 @@ void Field::EnforceItemLimits(const DataNode& where, std::string_view ownerName)
         const DataNode& at = where.IsList() && i < where.items.size() ? where.items[i] : where;
         at.Fail(fmt::format("every number of \"{}\" of {} must be {}", _name, ownerName, *broken));
     }
-}
-
-void Field::EnforceLimits(const DataNode& where, std::string_view ownerName) const {
-    const double measure = _type->measure(_value);
-    const std::optional<std::string> broken = BrokenLimit(measure, _min, _max);
-    if (!broken) return;
-    // A list or a text is measured by its length.
-    const std::string rule = _type->isNumber ? "be " + *broken
-                             : measure == 0  ? "not be empty"
-                                             : fmt::format("have {} entries", *broken);
-    where.Fail(fmt::format("\"{}\" of {} must {}", _name, ownerName, rule));
 }
 
 Field& Fields::Add(std::string_view name, void* value, const Field::Type& type, bool required) {
@@ -81,10 +78,7 @@ void Fields::Load(const DataNode& map, std::string_view ownerName, const LoadCon
         const bool given = entry && (field._required || entry->text != "none");
         if (given) field._type->load(field._value, *entry, context);
         if (!given && field._required) map.Fail(fmt::format("missing field \"{}\" of {}", field._name, ownerName));
-        if (context.enforceLimits) {
-            field.EnforceLimits(entry ? *entry : map, ownerName);
-            field.EnforceItemLimits(entry ? *entry : map, ownerName);
-        }
+        if (context.enforceLimits) field.EnforceLimits(entry ? *entry : map, ownerName);
     }
 }
 

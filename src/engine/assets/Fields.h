@@ -78,8 +78,8 @@ private:
         bool isNumber;
     };
 
+    /// The field's own limits first, then those of each of its items.
     void EnforceLimits(const DataNode& where, std::string_view ownerName) const;
-    void EnforceItemLimits(const DataNode& where, std::string_view ownerName) const;
 
     std::string_view _name;
     void* _value = nullptr;

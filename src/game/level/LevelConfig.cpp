@@ -37,20 +37,20 @@ std::string LevelConfig::SaveFile() const {
 }
 
 int LevelConfig::completedTimes() const {
-    return Run::Get<SaveFiles>().Load(CompletedTimesKey, SaveFile(), 0, {0, MostTimes});
+    return Run::Get<SaveFiles>().Load(CompletedTimesKey, SaveFile(), 0, {0, MostAttempts});
 }
 
 int LevelConfig::retriesCount() const {
-    return Run::Get<SaveFiles>().Load(RetriesCountKey, SaveFile(), 0, {0, MostTimes});
+    return Run::Get<SaveFiles>().Load(RetriesCountKey, SaveFile(), 0, {0, MostAttempts});
 }
 
 void LevelConfig::Complete() const {
     ClearFails();
-    Run::Get<SaveFiles>().Save(CompletedTimesKey, SaveFile(), std::min(completedTimes() + 1, MostTimes));
+    Run::Get<SaveFiles>().Save(CompletedTimesKey, SaveFile(), std::min(completedTimes() + 1, MostAttempts));
 }
 
 void LevelConfig::Fail() const {
-    Run::Get<SaveFiles>().Save(RetriesCountKey, SaveFile(), std::min(retriesCount() + 1, MostTimes));
+    Run::Get<SaveFiles>().Save(RetriesCountKey, SaveFile(), std::min(retriesCount() + 1, MostAttempts));
 }
 
 void LevelConfig::ClearFails() const {

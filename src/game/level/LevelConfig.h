@@ -16,7 +16,7 @@ public:
     void Check(const Checker& check) override;
 
     /// More than anyone could finish or fail one level; a save file that holds more is damaged.
-    static constexpr int MostTimes = 10'000;
+    static constexpr int MostAttempts = 10'000;
 
     int completedTimes() const;
     /// Failures since the level was last completed.
