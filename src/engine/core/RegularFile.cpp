@@ -1,0 +1,88 @@
+#include "engine/core/RegularFile.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace Engine {
+namespace {
+
+using Status = RegularFile::Status;
+
+std::string KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISLNK(mode)) return "a link";
+    return "not a regular file";
+}
+
+RegularFile Found(Status status, std::string what) {
+    return RegularFile{.status = status, .text = {}, .what = std::move(what)};
+}
+
+RegularFile Failed(int error) {
+    return Found(error == ENOENT || error == ENOTDIR ? Status::Missing : Status::Unreadable, std::strerror(error));
+}
+
+std::string TooLarge(std::size_t mostBytes) {
+    return fmt::format("it is larger than {} bytes", mostBytes);
+}
+
+}  // namespace
+
+RegularFile ReadRegularFile(const std::filesystem::path& path, std::size_t mostBytes) {
+    struct stat link {};
+    if (lstat(path.c_str(), &link) != 0) return Failed(errno);
+    struct stat target {};
+    if (stat(path.c_str(), &target) != 0) {
+        return S_ISLNK(link.st_mode) ? Found(Status::NotAFile, "a link to nothing") : Failed(errno);
+    }
+    if (!S_ISREG(target.st_mode)) {
+        const std::string kind = KindOf(target.st_mode);
+        return Found(Status::NotAFile, S_ISLNK(link.st_mode) ? "a link to " + kind : kind);
+    }
+    if (static_cast<std::size_t>(target.st_size) > mostBytes) return Found(Status::TooLarge, TooLarge(mostBytes));
+
+    // Non-blocking, so that a FIFO put there since the look above cannot hang the open; the look after it refuses it.
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (file < 0) return Failed(errno);
+    RegularFile read{.status = Status::Read, .text = {}, .what = {}};
+    struct stat opened {};
+    if (fstat(file, &opened) != 0) {
+        read = Failed(errno);
+    } else if (!S_ISREG(opened.st_mode)) {
+        read = Found(Status::NotAFile, KindOf(opened.st_mode));
+    } else {
+        // One byte more than allowed tells a file that grew since the look above.
+        read.text.resize(mostBytes + 1);
+        std::size_t got = 0;
+        while (got < read.text.size()) {
+            const ssize_t count = ::read(file, read.text.data() + got, read.text.size() - got);
+            if (count < 0 && errno == EINTR) continue;
+            if (count < 0) {
+                read = Failed(errno);
+                break;
+            }
+            if (count == 0) break;
+            got += static_cast<std::size_t>(count);
+        }
+        if (read.Read()) {
+            if (got > mostBytes) {
+                read = Found(Status::TooLarge, TooLarge(mostBytes));
+            } else {
+                read.text.resize(got);
+            }
+        }
+    }
+    close(file);
+    return read;
+}
+
+}  // namespace Engine
