@@ -8,8 +8,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/Run.h"
@@ -171,23 +169,46 @@ fs::path SaveDisk::PathOf(const std::string& file) const {
 }
 
 std::optional<std::string> SaveDisk::Read(const std::string& file, Version version) {
+    RegularFile found = Find(file, version);
+    if (found.status == RegularFile::Status::Missing) return std::nullopt;
+    // Anything that cannot be read comes out empty, and so counts as damaged rather than as absent.
+    return std::move(found.text);
+}
+
+RegularFile SaveDisk::Find(const std::string& file, Version version) {
     const fs::path path = Beside(PathOf(file), version == Version::Previous ? PreviousEnding : "");
     {
         std::unique_lock lock(_mutex);
         if (version == Version::Current) {
             const auto last = std::ranges::find(_unstored.rbegin(), _unstored.rend(), file, &Unstored::file);
-            if (last != _unstored.rend()) return last->text;
+            if (last != _unstored.rend()) return {.status = RegularFile::Status::Read, .text = last->text, .what = {}};
         } else if (IsWaiting(file)) {
             // The writer is about to replace the previous version; read it once the writer is done.
             AwaitSettled(lock, LongestWait);
         }
     }
     ReportMessages();
-    if (std::error_code error; fs::status(path, error).type() == fs::file_type::not_found) return std::nullopt;
-    // A file that cannot be read comes out empty, and so counts as damaged rather than as absent.
-    std::ostringstream text;
-    text << std::ifstream(path, std::ios::binary).rdbuf();
-    return std::move(text).str();
+    return ReadRegularFile(path, LargestFile);
+}
+
+std::optional<fs::path> SaveDisk::SetAsidePrevious(const std::string& file) {
+    const fs::path previous = Beside(PathOf(file), PreviousEnding);
+    std::unique_lock lock(_mutex);
+    // Only once the writer is done with the file is its previous version ours to move; the lock keeps it from
+    // starting on the file again meanwhile.
+    if (IsWaiting(file)) AwaitSettled(lock, LongestWait);
+    if (_writing && _unstored.front().file == file) return std::nullopt;
+    if (_failsWhen && _failsWhen(Operation::SetAside)) return std::nullopt;
+    // Bounded, so that a folder that cannot be looked into does not keep the loader here.
+    constexpr int MostAsides = 10'000;
+    for (int number = 1; number <= MostAsides; ++number) {
+        const fs::path aside = Beside(previous, fmt::format(".damaged-{}", number));
+        std::error_code error;
+        if (fs::symlink_status(aside, error).type() != fs::file_type::not_found) continue;
+        fs::rename(previous, aside, error);
+        return error ? std::nullopt : std::optional(aside);
+    }
+    return std::nullopt;
 }
 
 void SaveDisk::Store(const std::string& file, std::string text) {

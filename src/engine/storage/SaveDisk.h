@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 
 namespace Engine {
 
@@ -51,8 +52,18 @@ public:
     SaveDisk(const SaveDisk&) = delete;
     SaveDisk& operator=(const SaveDisk&) = delete;
 
-    /// What was last stored, even if it has not reached the disk yet; nothing when there is no such file.
+    /// Far more than the game ever writes to one file. A bigger one is damage, and is read no further than that.
+    static constexpr std::size_t LargestFile = 1 << 20;
+
+    /// What was last stored, even if it has not reached the disk yet; nothing when there is no such file, and an empty
+    /// text for anything else that cannot be read as a save file.
     std::optional<std::string> Read(const std::string& file, Version version = Version::Current);
+    /// The same, saying what stands at the path when it is not a save file that can be read: a FIFO, a device, a
+    /// folder, or a file larger than LargestFile. None of them is opened, or read past that size.
+    RegularFile Find(const std::string& file, Version version = Version::Current);
+    /// Moves a damaged previous version out of the way for good, so that no later store writes over it. Returns where
+    /// it is kept now, or nothing when it could not be moved.
+    std::optional<std::filesystem::path> SetAsidePrevious(const std::string& file);
     /// A store that fails leaves the old file whole, and is tried again, in its turn, with every later store.
     void Store(const std::string& file, std::string text);
     /// Moves the damaged file out of the way for good, and stores the text in its place.

@@ -13,10 +13,12 @@ namespace {
 
 using Json = nlohmann::json;
 
+using Status = RegularFile::Status;
+
 constexpr std::size_t DeepestNesting = 32;
-/// Far more than the game ever writes to one file. Anything bigger is damage, read no further.
-constexpr std::size_t LargestFile = 1 << 20;
 constexpr int Indent = 2;
+/// A value quoted in a message is cut after this many characters: a long list would drown the rest.
+constexpr std::size_t LongestQuote = 80;
 
 constinit SaveFiles::TypeAliases typeAliases;
 
@@ -85,12 +87,20 @@ struct Reading {
     std::string fault;
 };
 
-Reading Parse(const std::optional<std::string>& text) {
-    if (!text) return {std::nullopt, "missing"};
-    if (text->empty()) return {std::nullopt, "empty or unreadable"};
-    if (text->size() > LargestFile) return {std::nullopt, "far larger than any save file"};
+Reading Parse(const RegularFile& found) {
+    switch (found.status) {
+        case Status::Missing: return {std::nullopt, "missing"};
+        case Status::NotAFile: return {std::nullopt, found.what + ", not a file"};
+        case Status::TooLarge: return {std::nullopt, "far larger than any save file"};
+        case Status::Unreadable: return {std::nullopt, fmt::format("unreadable ({})", found.what)};
+        case Status::Read: break;
+    }
+    const std::string& text = found.text;
+    if (text.empty()) return {std::nullopt, "empty"};
+    // A text that has not reached the disk yet was never measured.
+    if (text.size() > SaveDisk::LargestFile) return {std::nullopt, "far larger than any save file"};
     ContentsBuilder builder;
-    if (!Json::sax_parse(*text, &builder) || !builder.contents.is_object() ||
+    if (!Json::sax_parse(text, &builder) || !builder.contents.is_object() ||
         !std::all_of(builder.contents.begin(), builder.contents.end(), IsEntry)) {
         return {std::nullopt, builder.fault};
     }
@@ -101,8 +111,19 @@ std::string TextOf(const Json& contents) {
     return contents.dump(Indent, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
+/// A damaged previous version is set aside at once, as a damaged file is: the next store would write over it.
 Json PreviousVersion(const std::string& file) {
-    return Parse(Run::Get<SaveDisk>().Read(file, SaveDisk::Version::Previous)).contents.value_or(Json::object());
+    SaveDisk& disk = Run::Get<SaveDisk>();
+    const RegularFile found = disk.Find(file, SaveDisk::Version::Previous);
+    Reading reading = Parse(found);
+    if (reading.contents) return *std::move(reading.contents);
+    if (found.status != Status::Missing) {
+        const auto aside = disk.SetAsidePrevious(file);
+        Log::Warning(fmt::format("Save file {}.previous is {}; {}.", file, reading.fault,
+                                 aside ? "it is kept as " + aside->string()
+                                       : std::string("it could not be moved, and a later store may replace it")));
+    }
+    return Json::object();
 }
 
 /// Returns what is wrong with the entry, if anything.
@@ -125,6 +146,13 @@ Json EntryOf(const SaveVariable& variable) {
     Json entry{{"type", alias.value_or(variable.typeName)}};
     variable.transfer(SaveNode(entry["value"], SaveNode::Direction::Write), variable);
     return entry;
+}
+
+/// The variable's value as the file would hold it, for a message.
+std::string QuoteOf(const SaveVariable& variable) {
+    std::string quote = EntryOf(variable)["value"].dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (quote.size() > LongestQuote) quote.replace(LongestQuote, std::string::npos, "...");
+    return quote;
 }
 
 }  // namespace
@@ -167,21 +195,24 @@ void SaveFiles::Load(const std::string& key, const std::string& file, const Save
     Json& contents = Contents(file, place);
     if (!contents.contains(key)) return;
     if (const auto fault = ReadEntry(contents[key], variable)) {
-        Log::Warning(
-            fmt::format("Save file {} is damaged at \"{}\" ({}); using its previous value.", file, key, *fault));
-        RecoverKey(key, file, variable, place);
+        const bool fromPrevious = RecoverKey(key, file, variable, place);
+        Log::Warning(fmt::format("Save file {} is damaged at \"{}\" ({}); using {}, {}.", file, key, *fault,
+                                 fromPrevious ? "its previous version's value" : "the default", QuoteOf(variable)));
     }
 }
 
-void SaveFiles::RecoverKey(const std::string& key, const std::string& file, const SaveVariable& variable, Place place) {
+bool SaveFiles::RecoverKey(const std::string& key, const std::string& file, const SaveVariable& variable, Place place) {
     Json& contents = Contents(file, place);
     contents.erase(key);
+    bool found = false;
     for (Json previous : std::array{PreviousVersion(file), _files[file]->previousAtFirstUse}) {
         if (!previous.contains(key) || ReadEntry(previous[key], variable)) continue;
         contents[key] = previous[key];
+        found = true;
         break;
     }
     Run::Get<SaveDisk>().Repair(file, TextOf(contents));
+    return found;
 }
 
 void SaveFiles::Save(const std::string& key, const std::string& file, const SaveVariable& variable, Place place) {
@@ -200,13 +231,15 @@ Json& SaveFiles::Contents(const std::string& file, Place place) {
 
 Json SaveFiles::ReadFromDisk(const std::string& file) {
     SaveDisk& disk = Run::Get<SaveDisk>();
-    const std::optional<std::string> text = disk.Read(file);
-    Reading reading = Parse(text);
+    const RegularFile found = disk.Find(file);
+    Reading reading = Parse(found);
     if (reading.contents) return *std::move(reading.contents);
 
     Json previous = PreviousVersion(file);
-    if (!text && previous.empty()) return previous;
-    const std::string_view remedy = previous.empty() ? "there is no previous version" : "using its previous version";
+    if (found.status == Status::Missing && previous.empty()) return previous;
+    const std::string_view remedy = previous.empty()
+                                        ? "it has no sound previous version, so each of its keys takes its default"
+                                        : "using its previous version";
     Log::Warning(fmt::format("Save file {} is {}; {}.", file, reading.fault, remedy));
     disk.Repair(file, TextOf(previous));
     return previous;

@@ -10,8 +10,9 @@
 namespace Engine {
 
 /// Typed values by key in the files of the save folder, reached by Run::Get<SaveFiles>(). An absent file or key reads
-/// as the fallback. Damage never reaches the caller: it is logged as a warning and the previous version is used. A
-/// number outside the range that it is loaded with is damage too.
+/// as the fallback. Damage never reaches the caller: it is logged as a warning, saying which value is used, and the
+/// previous version is used, or the fallback when it has none. A value outside the range that it is loaded with is
+/// damage too.
 class SaveFiles {
 public:
     static inline const std::string DefaultFile = "Default.save";
@@ -61,7 +62,8 @@ private:
     void Save(const std::string& key, const std::string& file, const SaveVariable& variable, Place place);
     nlohmann::json& Contents(const std::string& file, Place place);
     nlohmann::json ReadFromDisk(const std::string& file);
-    void RecoverKey(const std::string& key, const std::string& file, const SaveVariable& variable, Place place);
+    /// Whether a sound value was found in a previous version; the variable keeps its fallback when not.
+    bool RecoverKey(const std::string& key, const std::string& file, const SaveVariable& variable, Place place);
 
     std::map<std::string, std::unique_ptr<Copies>> _files;
 };

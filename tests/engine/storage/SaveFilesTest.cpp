@@ -1,5 +1,8 @@
 #include "engine/storage/SaveFiles.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -114,6 +117,82 @@ TEST_F(Saving, ADamagedFileIsKeptAsideAndItsPreviousVersionUsed) {
     }
 }
 
+/// What can stand at a save file's path and must never be read as one.
+struct Hostile {
+    std::string name;
+    std::function<void(const std::filesystem::path&)> make;
+    /// How the loader names it.
+    std::string said;
+};
+
+const std::vector<Hostile> Hostiles{
+    {"a FIFO", [](const auto& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, "a FIFO, not a file"},
+    {"a link to /dev/zero", [](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); },
+     "a link to a character device, not a file"},
+    // Sparse: it takes no room on the disk, but a reader that trusts it would take 2 GB of memory.
+    {"a sparse file of 2 GB",
+     [](const auto& path) {
+         std::ofstream{path};
+         std::filesystem::resize_file(path, 2ull << 30);
+     },
+     "far larger than any save file"},
+    {"a folder", [](const auto& path) { std::filesystem::create_directory(path); }, "a folder, not a file"},
+    {"garbage", [](const auto& path) { std::ofstream(path) << "garbage"; }, "cut short or garbled"},
+};
+
+TEST_F(Saving, WhatIsNoSaveFileIsNeitherReadNorWrittenOverButKeptAsideAndNamed) {
+    namespace fs = std::filesystem;
+    const std::string current = File, previous = File + std::string(".previous");
+    for (const Hostile& hostile : Hostiles) {
+        for (const std::vector<std::string>& damaged :
+             std::vector<std::vector<std::string>>{{current}, {previous}, {current, previous}}) {
+            SCOPED_TRACE(fmt::format("{} as {}", hostile.name, fmt::join(damaged, " and ")));
+            fs::remove_all(SaveFolder() / "Saves");
+            SaveLevel(1);
+            SaveLevel(2);
+            Run::Get<SaveDisk>().Wait();
+            for (const std::string& file : damaged) {
+                fs::remove(SaveFolder() / file);
+                hostile.make(SaveFolder() / file);
+            }
+            Restart();
+            const bool currentDamaged = damaged.front() == current;
+            const bool previousDamaged = damaged.back() == previous;
+            EXPECT_EQ(Level(), !currentDamaged ? 2 : !previousDamaged ? 1 : -1);
+            const std::string said = TakeWarnings();
+            if (currentDamaged) {
+                EXPECT_THAT(said, HasSubstr(fmt::format(
+                                      "Save file {} is {}; {}.", File, hostile.said,
+                                      previousDamaged
+                                          ? "it has no sound previous version, so each of its keys takes its default"
+                                          : "using its previous version")));
+            }
+            if (previousDamaged) {
+                EXPECT_THAT(said, HasSubstr(fmt::format("Save file {}.previous is {}; it is kept as {}.damaged-1.",
+                                                        File, hostile.said, (SaveFolder() / previous).string())));
+            }
+            // Each is kept as it was, under a name of its own.
+            for (const std::string& file : damaged) {
+                const fs::path aside = SaveFolder() / (file + ".damaged-1");
+                EXPECT_TRUE(fs::symlink_status(aside).type() != fs::file_type::not_found) << aside;
+                EXPECT_FALSE(fs::exists(SaveFolder() / (file + ".damaged-2"))) << file;
+            }
+
+            // Play goes on, and the next launch finds only sound files.
+            SaveLevel(Level() + 10);
+            SaveLevel(Level() + 1);
+            Restart();
+            EXPECT_EQ(Level(), (!currentDamaged ? 2 : !previousDamaged ? 1 : -1) + 11);
+            EXPECT_EQ(TakeWarnings(), "");
+            EXPECT_TRUE(fs::is_regular_file(SaveFolder() / previous));
+            for (const std::string& file : damaged) {
+                EXPECT_TRUE(fs::symlink_status(SaveFolder() / (file + ".damaged-1")).type() !=
+                            fs::file_type::not_found);
+            }
+        }
+    }
+}
+
 TEST_F(Saving, ANumberOutsideItsRangeIsDamageAndThePreviousValueOrTheFallbackIsUsed) {
     constexpr SaveRange Levels{0, 5};
     const auto level = [] { return Saves().Load("level", File, 3, Levels); };
@@ -122,10 +201,18 @@ TEST_F(Saving, ANumberOutsideItsRangeIsDamageAndThePreviousValueOrTheFallbackIsU
     struct Case {
         std::string key;
         std::string value;
+        /// The value that the message says is used instead: the previous version's, then the fallback.
+        std::string previous;
+        std::string fallback;
     };
-    const std::vector<Case> cases{
-        {"level", "-1"}, {"level", "6"},      {"level", "2147483647"},
-        {"coins", "-5"}, {"coins", "3.4e38"}, {"place", R"({"room": -1, "position": {"x": 0, "y": 0, "z": 0}})"}};
+    const std::string placed = R"({"position":{"x":1.0,"y":2.0,"z":3.0},"room":4})";
+    const std::string nowhere = R"({"position":{"x":0.0,"y":0.0,"z":0.0},"room":0})";
+    const std::vector<Case> cases{{"level", "-1", "1", "3"},
+                                  {"level", "6", "1", "3"},
+                                  {"level", "2147483647", "1", "3"},
+                                  {"coins", "-5", "20.0", "0.0"},
+                                  {"coins", "3.4e38", "20.0", "0.0"},
+                                  {"place", R"({"room": -1, "position": {"x": 0, "y": 0, "z": 0}})", placed, nowhere}};
     for (const Case& test : cases) {
         SCOPED_TRACE(test.key + " " + test.value);
         std::filesystem::remove_all(SaveFolder() / "Saves");
@@ -140,7 +227,10 @@ TEST_F(Saving, ANumberOutsideItsRangeIsDamageAndThePreviousValueOrTheFallbackIsU
         EXPECT_EQ(level(), 2 - (test.key == "level"));
         EXPECT_EQ(coins(), 20);
         EXPECT_EQ(place(), (Place{4, {1, 2, 3}}));
-        EXPECT_THAT(TakeWarnings(), testing::AllOf(HasSubstr(File), HasSubstr('"' + test.key + '"')));
+        const std::string damagedAt = fmt::format("Save file {} is damaged at \"{}\"", File, test.key);
+        EXPECT_THAT(TakeWarnings(),
+                    testing::AllOf(HasSubstr(damagedAt),
+                                   HasSubstr("; using its previous version's value, " + test.previous + ".")));
 
         // With no sound value left anywhere, the fallback.
         Overwrite(contents.dump());
@@ -149,7 +239,8 @@ TEST_F(Saving, ANumberOutsideItsRangeIsDamageAndThePreviousValueOrTheFallbackIsU
         EXPECT_EQ(level(), test.key == "level" ? 3 : 2);
         EXPECT_EQ(coins(), test.key == "coins" ? 0 : 20);
         EXPECT_EQ(place(), (test.key == "place" ? Place{} : Place{4, {1, 2, 3}}));
-        EXPECT_THAT(TakeWarnings(), HasSubstr(File));
+        EXPECT_THAT(TakeWarnings(),
+                    testing::AllOf(HasSubstr(damagedAt), HasSubstr("; using the default, " + test.fallback + ".")));
     }
 }
 
