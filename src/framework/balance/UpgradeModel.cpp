@@ -1,5 +1,7 @@
 #include "framework/balance/UpgradeModel.h"
 
+#include "framework/configs/Tuning.h"
+
 namespace Vormex {
 
 void UpgradeModel::LevelUp() {
@@ -10,8 +12,8 @@ void UpgradeModel::LevelUp() {
 
 TheSaveProperty<int>& UpgradeModel::LevelProperty() const {
     if (!_levelProperty) {
-        _levelProperty.emplace(_upgrade->id, SavePaths::crossLevelDefaultFile, 0,
-                               SaveRange{0, static_cast<double>(maxLevel())});
+        // The highest maximum that the data may give, not this one's: a lower one is a change of balance, not damage.
+        _levelProperty.emplace(_upgrade->id, SavePaths::crossLevelDefaultFile, 0, SaveRange{0, Tuning::MostTimes});
     }
     return *_levelProperty;
 }

@@ -13,7 +13,8 @@ public:
     explicit UpgradeModel(Ref<Upgrade> config) : _upgrade(config) {}
 
     Ref<Upgrade> upgrade() const { return _upgrade; }
-    int level() const { return LevelProperty().value(); }
+    /// One saved above a maximum that the data has lowered since counts as the maximum, as it was paid for.
+    int level() const { return std::min(LevelProperty().value(), maxLevel()); }
     int maxLevel() const { return _upgrade->maxLevel; }
     float value() const { return _upgrade->GetValue(level()); }
 

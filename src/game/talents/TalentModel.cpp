@@ -1,10 +1,13 @@
 #include "game/talents/TalentModel.h"
 
+#include "framework/configs/Tuning.h"
+
 namespace GameCore {
 
 TalentModel::TalentModel(Ref<TalentConfig> talentConfig)
     : config(talentConfig),
-      _countProperty(talentConfig->id, SaveFile(), 0, {0, static_cast<double>(talentConfig->maxLevel())}) {}
+      // The highest maximum that the data may give, not this one's: a lower one is a change of balance, not damage.
+      _countProperty(talentConfig->id, SaveFile(), 0, {0, Tuning::MostTimes}) {}
 
 void TalentModel::Upgrade() {
     _countProperty.SetValue(count() + 1);

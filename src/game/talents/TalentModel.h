@@ -16,8 +16,9 @@ public:
     explicit TalentModel(Ref<TalentConfig> talentConfig);
 
     const std::string& id() const { return config->id; }
-    /// The level; 0 while the talent is not owned.
-    int count() const { return _countProperty.value(); }
+    /// The level; 0 while the talent is not owned. One saved above a maximum that the data has lowered since counts
+    /// as the maximum: the player paid for it, and gets it back should the maximum rise again.
+    int count() const { return std::min(_countProperty.value(), config->maxLevel()); }
     bool isOwned() const { return count() > 0; }
     bool canGrow() const { return count() < config->maxLevel(); }
 

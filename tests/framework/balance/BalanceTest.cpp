@@ -1,3 +1,4 @@
+#include "engine/storage/SaveDisk.h"
 #include "framework/balance/UpgradeProviders.h"
 #include "tests/support/RunTest.h"
 
@@ -52,17 +53,18 @@ REGISTER_TYPE(NoUpgrades);
 
 class Upgrades : public Testing::RunTest {
 protected:
-    Ref<UpgradeModel> Open() {
-        LoadScene(R"(
+    Ref<UpgradeModel> Open(int maxLevel = 2) {
+        LoadScene(fmt::format(fmt::runtime(R"(
             components:
               - UpgradesInstaller
-              - UpgradeDebug: {upgrade: &reach {id: reach, maxLevel: 2, valueConfig: {formula: Plus, step: 1.25}}}
-              - UpgradeLevelProvider: {upgrade: *reach}
-              - UpgradeValueProvider: {upgrade: *reach}
+              - UpgradeDebug: {{upgrade: &reach {{id: reach, maxLevel: {}, valueConfig: {{formula: Plus, step: 1.25}}}}}}
+              - UpgradeLevelProvider: {{upgrade: *reach}}
+              - UpgradeValueProvider: {{upgrade: *reach}}
             children:
               - name: Upgrades
                 components:
-                  - UpgradesController: {collection: {upgrades: [*reach], subCollections: [{type: NoUpgrades}]}})");
+                  - UpgradesController: {{collection: {{upgrades: [*reach], subCollections: [{{type: NoUpgrades}}]}}}})"),
+                              maxLevel));
         return Resolve<UpgradesController>()->GetModel("reach");
     }
 };
@@ -81,6 +83,22 @@ TEST_F(Upgrades, LevelsStopAtTheMaximumAndSurviveARestartUntilCleared) {
 
     Restart();
     EXPECT_EQ(Open()->level(), 0);
+}
+
+TEST_F(Upgrades, ALevelSavedAboveAMaximumLoweredSinceCountsAsTheMaximumAndIsKept) {
+    Open();
+    for (int i = 0; i < 2; ++i) The<UpgradeDebug>()->LevelUp();
+
+    Restart();
+    const Ref<UpgradeModel> lowered = Open(1);
+    EXPECT_EQ(lowered->level(), 1);
+    EXPECT_FALSE(lowered->CanLevelUp());
+    EXPECT_EQ(The<UpgradeLevelProvider>()->value(), 1.25f);
+    Run::Get<SaveDisk>().Wait();
+    for (const Log::Line& line : Log::Recent()) EXPECT_NE(line.level, Log::Level::Warning) << line.text;
+
+    Restart();
+    EXPECT_EQ(Open()->level(), 2);
 }
 
 TEST_F(Upgrades, TheFirstControllerOutlivesItsSceneAndLaterOnesGo) {

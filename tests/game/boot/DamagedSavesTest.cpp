@@ -166,7 +166,8 @@ TEST_F(DamagedSaves, AnImpossibleValueIsReportedAndThePreviousOneUsedWhilePlayGo
     };
     const std::string crossLevel = "Saves/CrossLevel/Default.save", level = "Saves/Level_01_01/LevelDefault.save";
     const std::vector<Case> cases{
-        {"Saves/Game/Talents.save", "echo", number("int", 99), echo, {0}},
+        // Above the highest maximum that any talent may be given.
+        {"Saves/Game/Talents.save", "echo", number("int", 1001), echo, {0}},
         {"Saves/Game/Talents.save", "echo", number("int", -2), echo, {0}},
         {crossLevel, "LevelIndex", number("int", -1), levelIndex, {2}},
         {crossLevel, "LevelIndex", number("int", 0), levelIndex, {2}},

@@ -2,6 +2,8 @@
 #include <set>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/storage/SaveDisk.h"
+#include "engine/storage/SaveFiles.h"
 #include "engine/ui/Button.h"
 #include "game/character/HealthModule.h"
 #include "game/character/PlayerView.h"
@@ -277,6 +279,71 @@ TEST_F(Talents, APopupThatTheMenuOpensPopsInAndWhooshesAway) {
     }
     EXPECT_FALSE(IsShown("InfoCard"));
     EXPECT_EQ(Gems(), StartGems);
+}
+
+/// What the log warned of since the run began, once the save disk is done.
+std::string Warnings() {
+    Run::Get<SaveDisk>().Wait();
+    std::string warnings;
+    for (const Log::Line& line : Log::Recent()) warnings += line.level == Log::Level::Warning ? line.text + "\n" : "";
+    return warnings;
+}
+
+TEST_F(Talents, ALevelSavedAboveAMaximumLoweredSinceCountsAsTheMaximumAndIsKept) {
+    struct Case {
+        int maxTalentLevel;
+        std::vector<int> saved;
+        std::vector<int> taken;
+        std::vector<int> afterADraw;
+    };
+    // Talent c keeps its own maximum of 5.
+    const std::vector<Case> cases{{2, {3, 2, 0}, {2, 2, 0}, {2, 2, 1}}, {1, {2, 1, 4}, {1, 1, 4}, {1, 1, 5}}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.maxTalentLevel);
+        const auto open = [&] {
+            AddData();
+            Run::Get<Assets>().Files().AddText(
+                "Settings/TalentsSettings",
+                fmt::format("{{type: TalentsSettings, talentsGroup: group, drawPrices: [10], maxTalentLevel: {}}}",
+                            test.maxTalentLevel));
+            Boot();
+            TapAndSettle("TalentsTab");
+        };
+        RestartAfresh();
+        SkipTutorials();
+        SaveGems(StartGems);
+        SaveLevels(test.saved[0], test.saved[1], test.saved[2]);
+        open();
+        EXPECT_EQ(Levels(), test.taken);
+        // A draw skips the talents at their maximum.
+        Draw();
+        EXPECT_EQ(Levels(), test.afterADraw);
+        EXPECT_EQ(Gems(), StartGems - 10);
+
+        Restart();
+        open();
+        EXPECT_EQ(Levels(), test.afterADraw);
+        // What was paid for stays in the file, should the maximum rise again.
+        EXPECT_EQ(Run::Get<SaveFiles>().Load("a", TalentModel::SaveFile(), -1), test.saved[0]);
+        EXPECT_THAT(Warnings(), testing::Not(testing::HasSubstr("Save file")));
+    }
+}
+
+TEST_F(Talents, TheCountOfDrawsStopsAtItsCeilingAndTheNextLaunchTakesItWithoutAWord) {
+    constexpr int MostDraws = 10'000;
+    Save("DrawsCount", MostDraws - 1, SavePaths::crossLevelFolder + "Talents.save");
+    OpenTalents();
+    // Up to the ceiling, and once past it.
+    Draw();
+    Draw();
+    EXPECT_EQ(Gems(), StartGems - 2 * 50);
+
+    Restart();
+    OpenTalents();
+    EXPECT_EQ(Run::Get<SaveFiles>().Load("DrawsCount", SavePaths::crossLevelFolder + "Talents.save", -1), MostDraws);
+    EXPECT_THAT(Warnings(), testing::Not(testing::HasSubstr("Save file")));
+    Draw();
+    EXPECT_EQ(Gems(), StartGems - 3 * 50);
 }
 
 using ShippedTalents = MenuFixture;
