@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -51,10 +52,12 @@ void SaveNode::Transfer(float& value, SaveRange range) const {
     ExpectWithin(range, value);
 }
 
-void SaveNode::Transfer(std::string& value) const {
+void SaveNode::Transfer(std::string& value, SaveRange range) const {
     if (IsWriting()) _json = value;
     Expect(_json.is_string(), "a text");
     _json.get_to(value);
+    if (IsWriting() || !range.texts || std::ranges::find(*range.texts, value) != range.texts->end()) return;
+    throw std::runtime_error(fmt::format("expected one of {} known texts, found \"{}\"", range.texts->size(), value));
 }
 
 void SaveNode::Transfer(Vec3& value, SaveRange range) const {

@@ -10,10 +10,13 @@
 
 namespace Engine {
 
-/// The numbers a saved value can hold in play. One outside them is read as damage, like a value of the wrong type.
+/// The numbers a saved value can hold in play, and for a text the texts it can hold, when they are few and known, as
+/// the ids of the levels are. One outside them is read as damage, like a value of the wrong type.
 struct SaveRange {
     double lowest = -std::numeric_limits<double>::infinity();
     double highest = std::numeric_limits<double>::infinity();
+    /// Any text when null. Must outlive every read with the range.
+    const std::vector<std::string>* texts = nullptr;
 
     bool Holds(double value) const { return value >= lowest && value <= highest; }
 };
@@ -39,7 +42,7 @@ public:
     void Transfer(bool& value) const;
     void Transfer(int& value, SaveRange range = {}) const;
     void Transfer(float& value, SaveRange range = {}) const;
-    void Transfer(std::string& value) const;
+    void Transfer(std::string& value, SaveRange range = {}) const;
     /// The range holds for each coordinate.
     void Transfer(Vec3& value, SaveRange range = {}) const;
 

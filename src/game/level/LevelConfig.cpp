@@ -77,4 +77,12 @@ Ref<LevelConfig> LevelsSettings::GetLevelProposedToPlay(const std::string& lastC
     return last == levels.end() || last + 1 == levels.end() ? levels.at(0) : *(last + 1);
 }
 
+const std::vector<std::string>& LevelsSettings::SavedLevelIds() const {
+    if (_savedLevelIds.empty()) {
+        _savedLevelIds.emplace_back();
+        for (const Ref<LevelConfig>& level : levelGroupsList->items) _savedLevelIds.push_back(level->id);
+    }
+    return _savedLevelIds;
+}
+
 }  // namespace GameCore

@@ -54,8 +54,13 @@ public:
 
     /// The one after the given level; the first after the last, and for an id it does not know.
     Ref<LevelConfig> GetLevelProposedToPlay(const std::string& lastCompletedLevelId) const;
+    /// What a save file may hold as the last completed level: the id of a level, or nothing before the first.
+    const std::vector<std::string>& SavedLevelIds() const;
 
     Ref<LevelsGroupConfig> levelGroupsList;
+
+private:
+    mutable std::vector<std::string> _savedLevelIds;
 };
 
 }  // namespace GameCore

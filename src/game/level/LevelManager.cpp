@@ -53,7 +53,7 @@ void LevelManager::CompleteLevel() {
 
     const int playedAs = levelIndex();
     _levelIndex.SetValue(std::min(playedAs + 1, MostLevelIndex));
-    _lastCompletedLevelId.SetValue(_levelConfig->id);
+    LastCompletedLevelId().SetValue(_levelConfig->id);
     analytics->SendLevelCompleted();
     analytics->SendCheckpoint(fmt::format("Level{0}_Complete", playedAs));
 }
@@ -88,6 +88,14 @@ void LevelManager::ShowEnd(Ref<EndLevelPopUp> popUp, TheSignal<>& outcome) {
     outcome.Dispatch();
     onLevelEnded.Dispatch();
     _levelOnceCompleted.SetValue(true);
+}
+
+TheSaveProperty<std::string>& LevelManager::LastCompletedLevelId() {
+    if (!_lastCompletedLevelId) {
+        _lastCompletedLevelId.emplace("LastCompletedLevelId", SavePaths::crossLevelDefaultFile, "",
+                                      SaveRange{.texts = &LevelsSettings::data()->SavedLevelIds()});
+    }
+    return *_lastCompletedLevelId;
 }
 
 void LevelManager::ReloadScene() {

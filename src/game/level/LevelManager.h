@@ -32,7 +32,7 @@ public:
     int levelIndex() { return _levelIndex.value(); }
     /// A level takes minutes, so no player gets near this; a save file that holds more is damaged.
     static constexpr int MostLevelIndex = 1'000'000;
-    std::string lastCompletedLevelId() { return _lastCompletedLevelId.value(); }
+    std::string lastCompletedLevelId() { return LastCompletedLevelId().value(); }
 
     void LoadLevel();
     void CompleteLevel();
@@ -55,6 +55,7 @@ private:
     void StopPlay();
     void ShowEnd(Ref<EndLevelPopUp> popUp, TheSignal<>& outcome);
     void ReloadScene();
+    TheSaveProperty<std::string>& LastCompletedLevelId();
 
     float _delayCompleteLevel = 0;
     float _delayFailLevel = 0;
@@ -70,7 +71,8 @@ private:
     bool _allRoomsCompleted = false;
     TheSaveProperty<bool> _levelOnceCompleted{"LevelOnceCompleted", SavePaths::crossLevelDefaultFile, false};
     TheSaveProperty<int> _levelIndex{"LevelIndex", SavePaths::crossLevelDefaultFile, 1, {1, MostLevelIndex}};
-    TheSaveProperty<std::string> _lastCompletedLevelId{"LastCompletedLevelId", SavePaths::crossLevelDefaultFile, ""};
+    /// Made at its first use, once the levels are known, for it may only name one of them.
+    std::optional<TheSaveProperty<std::string>> _lastCompletedLevelId;
 };
 
 }  // namespace GameCore

@@ -91,6 +91,19 @@ protected:
         return files;
     }
 
+    /// So that a touch starts the level at once, however many levels were played.
+    void SkipTutorials() const {
+        const fs::path path = SaveFolder() / CrossLevel;
+        nlohmann::json flags = Parsed(path);
+        for (const std::string name : {"TalentsSection", "TalentsDraw", "BattleSection"}) {
+            flags[name + "TutorialCompleted"] = {{"type", "bool"}, {"value", true}};
+        }
+        Write(path, flags.dump());
+    }
+
+    static inline const std::string CrossLevel = "Saves/CrossLevel/Default.save";
+    static inline const std::string LevelFile = "Saves/Level_01_01/LevelDefault.save";
+
     std::string NameOf(const fs::path& path) const { return fs::relative(path, SaveFolder()).string(); }
     static nlohmann::json Parsed(const fs::path& path) { return nlohmann::json::parse(Read(path)); }
 
@@ -149,6 +162,8 @@ TEST_F(DamagedSaves, AnImpossibleValueIsReportedAndThePreviousOneUsedWhilePlayGo
         nlohmann::json entry;
         std::function<float()> asThePlayerSees;
         std::vector<float> sound;
+        /// What the message says is used instead.
+        std::string used;
     };
     const auto levelIndex = [] { return static_cast<float>(The<LevelManager>()->levelIndex()); };
     const auto echo = [] {
@@ -164,26 +179,38 @@ TEST_F(DamagedSaves, AnImpossibleValueIsReportedAndThePreviousOneUsedWhilePlayGo
     const auto number = [](std::string_view type, nlohmann::json value) {
         return nlohmann::json{{"type", type}, {"value", value}};
     };
-    const std::string crossLevel = "Saves/CrossLevel/Default.save", level = "Saves/Level_01_01/LevelDefault.save";
+    // 1 for the one level of the data, 0 for none yet, and -1 for any other.
+    const auto lastLevel = [] {
+        const std::string id = The<LevelManager>()->lastCompletedLevelId();
+        return id.empty() ? 0.0f : id == "quiet" ? 1.0f : -1.0f;
+    };
+    const std::string crossLevel = CrossLevel, level = LevelFile, defaultZero = "the default, 0";
     const std::vector<Case> cases{
         // Above the highest maximum that any talent may be given.
-        {"Saves/Game/Talents.save", "echo", number("int", 1001), echo, {0}},
-        {"Saves/Game/Talents.save", "echo", number("int", -2), echo, {0}},
-        {crossLevel, "LevelIndex", number("int", -1), levelIndex, {2}},
-        {crossLevel, "LevelIndex", number("int", 0), levelIndex, {2}},
-        {crossLevel, "LevelIndex", number("int", 2147483647), levelIndex, {2}},
-        {"Saves/CrossLevel/Currencies.save", "SoftCurrencyAmount", number("float", -5), coins, {25, 35}},
-        {"Saves/CrossLevel/Currencies.save", "SoftCurrencyAmount", number("float", 3.4e38), coins, {25, 35}},
-        {level, "retriesCount", number("int", 2147483647), retries, {0}},
-        {level, "completedTimes", number("int", -1), completed, {0, 1}},
-        {"Default.save", "MusicVolume", number("float", -1000), music, {1}},
+        {"Saves/Game/Talents.save", "echo", number("int", 1001), echo, {0}, defaultZero},
+        {"Saves/Game/Talents.save", "echo", number("int", -2), echo, {0}, defaultZero},
+        {crossLevel, "LevelIndex", number("int", -1), levelIndex, {2}, "its previous version's value, 2"},
+        {crossLevel, "LevelIndex", number("int", 0), levelIndex, {2}, "its previous version's value, 2"},
+        {crossLevel, "LevelIndex", number("int", 2147483647), levelIndex, {2}, "its previous version's value, 2"},
+        // The previous version was written before any level was won.
+        {crossLevel, "LastCompletedLevelId", number("string", "3"), lastLevel, {0}, "the default, \"\""},
+        {"Saves/CrossLevel/Currencies.save",
+         "SoftCurrencyAmount",
+         number("float", -5),
+         coins,
+         {25, 35},
+         "its previous version's value, 35.0"},
+        {"Saves/CrossLevel/Currencies.save",
+         "SoftCurrencyAmount",
+         number("float", 3.4e38),
+         coins,
+         {25, 35},
+         "its previous version's value, 35.0"},
+        {level, "retriesCount", number("int", 2147483647), retries, {0}, "its previous version's value, 0"},
+        {level, "completedTimes", number("int", -1), completed, {0, 1}, defaultZero},
+        {"Default.save", "MusicVolume", number("float", -1000), music, {1}, "the default, 0.0"},
     };
-    // So that a touch starts the level at once.
-    nlohmann::json flags = Parsed(SaveFolder() / crossLevel);
-    for (const std::string name : {"TalentsSection", "TalentsDraw", "BattleSection"}) {
-        flags[name + "TutorialCompleted"] = {{"type", "bool"}, {"value", true}};
-    }
-    Write(SaveFolder() / crossLevel, flags.dump());
+    SkipTutorials();
     for (const Case& test : cases) {
         SCOPED_TRACE(fmt::format("{} {} {}", test.file, test.key, test.entry.dump()));
         const fs::path path = SaveFolder() / test.file;
@@ -191,12 +218,16 @@ TEST_F(DamagedSaves, AnImpossibleValueIsReportedAndThePreviousOneUsedWhilePlayGo
         nlohmann::json damaged = nlohmann::json::parse(whole);
         damaged[test.key] = test.entry;
         fs::create_directories(path.parent_path());
+        // A new file, as an editor writes one: the previous version may share the old one's contents on the disk.
+        fs::remove(path);
         Write(path, damaged.dump());
         Log::Clear();
         Restart();
         ASSERT_NO_THROW(BootQuietLevel());
         EXPECT_THAT(test.sound, testing::Contains(test.asThePlayerSees()));
-        EXPECT_THAT(Said(), testing::AllOf(HasSubstr(test.file), HasSubstr('"' + test.key + '"')));
+        EXPECT_THAT(Said(),
+                    testing::AllOf(HasSubstr(fmt::format("Save file {} is damaged at \"{}\"", test.file, test.key)),
+                                   HasSubstr("; using " + test.used + ".")));
 
         // Every other key of the file is as it was; the level won and the coins but for their last write are kept.
         nlohmann::json kept = Parsed(path);
@@ -210,6 +241,66 @@ TEST_F(DamagedSaves, AnImpossibleValueIsReportedAndThePreviousOneUsedWhilePlayGo
         EXPECT_TRUE(The<LevelStartManager>()->levelStarted());
         EXPECT_FALSE(Hero()->healthModule()->isDead());
         Said();
+
+        // What the disk holds now is sound, and the player sees the same at the next launch.
+        const float seen = test.asThePlayerSees();
+        Log::Clear();
+        Restart();
+        BootQuietLevel();
+        EXPECT_EQ(test.asThePlayerSees(), seen);
+        EXPECT_THAT(Said(), testing::Not(HasSubstr("Save file")));
+        Write(path, whole);
+    }
+}
+
+TEST_F(DamagedSaves, EachCounterStopsAtItsCeilingAndTheNextLaunchTakesItWithoutAWord) {
+    struct Case {
+        std::string file;
+        std::string key;
+        nlohmann::json belowTheCeiling;
+        /// One step of play in a fresh launch, which counts once.
+        std::function<void()> play;
+        std::function<double()> asThePlayerSees;
+        double ceiling;
+    };
+    const auto complete = [this] {
+        StartLevel();
+        The<LevelManager>()->CompleteLevel();
+    };
+    const auto fail = [this] {
+        StartLevel();
+        The<LevelManager>()->FailLevel();
+    };
+    const auto levelConfig = [] { return The<LevelManager>()->levelConfig(); };
+    const std::vector<Case> cases{
+        {"Saves/CrossLevel/Currencies.save", "SoftCurrencyAmount", (1 << 24) - 1.0,
+         [] { Resolve<SoftCurrencyModel>()->Earn(5); }, [] { return Resolve<SoftCurrencyModel>()->amount(); }, 1 << 24},
+        {CrossLevel, "LevelIndex", 999'999, complete, [] { return The<LevelManager>()->levelIndex(); }, 1'000'000},
+        {LevelFile, "completedTimes", 9'999, complete, [&] { return levelConfig()->completedTimes(); }, 10'000},
+        {LevelFile, "retriesCount", 9'999, fail, [&] { return levelConfig()->retriesCount(); }, 10'000},
+    };
+    SkipTutorials();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.key);
+        const fs::path path = SaveFolder() / test.file;
+        const std::string whole = Read(path);
+        nlohmann::json seeded = Parsed(path);
+        seeded[test.key]["value"] = test.belowTheCeiling;
+        Write(path, seeded.dump());
+        // Up to the ceiling, and once past it.
+        for (int step = 0; step < 2; ++step) {
+            Restart();
+            BootQuietLevel();
+            test.play();
+        }
+        Log::Clear();
+        Restart();
+        BootQuietLevel();
+        EXPECT_EQ(test.asThePlayerSees(), test.ceiling);
+        EXPECT_EQ(Parsed(path)[test.key]["value"].get<double>(), test.ceiling);
+        StartLevel();
+        EXPECT_TRUE(The<LevelStartManager>()->levelStarted());
+        EXPECT_THAT(Said(), testing::Not(HasSubstr("Save file")));
         Write(path, whole);
     }
 }
