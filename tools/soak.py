@@ -226,6 +226,107 @@ def save_trial(options, played, number, chance):
     return status, None
 
 
+# What a hostile hand or a bad tool can leave in the save folder. Each is named at start and set aside, never read as a
+# file, never left to hang the game or take its memory; a maximum that the data has lowered since is no damage at all.
+HOSTILE_SAVE_SHARE = 0.15
+HOSTILE_SAVE_TIMEOUT_SECONDS = 120
+
+
+def replace_with(path, make):
+    """A new entry at the path: the old one may share its contents with the previous version on the disk."""
+    if path.is_symlink() or path.exists():
+        path.unlink()
+    make(path)
+
+
+def fifo(path):
+    os.mkfifo(path)
+
+
+def link_to_device(path):
+    path.symlink_to("/dev/zero")
+
+
+def sparse(path):
+    with open(path, "wb") as stream:
+        stream.truncate(2 << 30)
+
+
+def garbage(path):
+    path.write_text('{"cut')
+
+
+NOT_A_SAVE = {"a FIFO": fifo, "a link to /dev/zero": link_to_device, "a sparse file of 2 GB": sparse,
+              "garbage": garbage}
+
+
+def damage_versions(saves, chance):
+    """A file, its previous version or both made into something that is no save; returns how, and what is named."""
+    chosen = chance.choice(sorted(path.relative_to(saves) for path in saves.rglob("*.save")
+                                  if path.name != "LevelDefault.save"))
+    versions = chance.choice([[""], [".previous"], ["", ".previous"]])
+    how = chance.choice(sorted(NOT_A_SAVE))
+    for ending in versions:
+        replace_with(saves / f"{chosen}{ending}", NOT_A_SAVE[how])
+    return f"{' and '.join(f'{chosen}{ending}' for ending in versions)} made {how}", chosen, \
+        [f"Save file {chosen}{ending} is" for ending in versions], "" in versions
+
+
+def unknown_level_id(saves, chance):
+    chosen = Path("Saves/CrossLevel/Default.save")
+    contents = json.loads((saves / chosen).read_text())
+    contents["LastCompletedLevelId"] = {"type": "string", "value": chance.choice(["3", "level-99", "Level_01_01"])}
+    replace_with(saves / chosen, lambda path: path.write_text(json.dumps(contents)))
+    return "a last completed level that names no level", chosen, \
+        [f'Save file {chosen} is damaged at "LastCompletedLevelId"'], False
+
+
+def hostile_save_trial(options, played, number, chance):
+    """Plays on from a played save folder that a hostile hand has changed, or with the talents' maximum lowered."""
+    with tempfile.TemporaryDirectory() as folder:
+        saves = Path(folder) / "saves"
+        shutil.copytree(played, saves)
+        extra = []
+        if chance.random() < 0.3:
+            # Lowering a maximum is a change of balance: the player keeps what was paid for, without a word.
+            shipped = Path(options.playtest).resolve().parent / "assets"
+            assets = Path(folder) / "assets"
+            shutil.copytree(shipped, assets)
+            settings = assets / "Settings/TalentsSettings.yaml"
+            settings.write_text(re.sub(r"^maxTalentLevel: \d+", "maxTalentLevel: 1", settings.read_text(),
+                                       flags=re.MULTILINE))
+            talents = Path("Saves/Game/Talents.save")
+            contents = json.loads((saves / talents).read_text()) if (saves / talents).exists() else {}
+            levels = [key for key, entry in contents.items() if entry["type"] == "int"]
+            key = chance.choice(levels) if levels else "echo"
+            contents[key] = {"type": "int", "value": 3}
+            replace_with(saves / talents, lambda path: path.write_text(json.dumps(contents)))
+            how, chosen, named, current_damaged = f"talent {key} at 3 with maxTalentLevel 1", talents, [], False
+            extra = ["--assets", str(assets)]
+        else:
+            how, chosen, named, current_damaged = chance.choice([damage_versions, unknown_level_id])(saves, chance)
+        known = progress(saves) if not current_damaged else {}
+        status, out, err = run_playtest(options.playtest, saves, number, 1, extra,
+                                        timeout=HOSTILE_SAVE_TIMEOUT_SECONDS, memory=options.memory_limit_mb << 20)
+        where = f"saves {how}"
+        if status != 0:
+            return status, f"{where}: {describe_status(status)}: {last_lines(err)}"
+        left = [f"{chosen}{ending}" for ending in ["", ".previous"]
+                if (saves / f"{chosen}{ending}").is_symlink() or
+                (saves / f"{chosen}{ending}").exists() and not (saves / f"{chosen}{ending}").is_file()]
+        if left:
+            return status, f"{where}: left in place: {', '.join(left)}"
+        lost = went_back(known, progress(saves))
+    if lost:
+        return status, f"{where}: progress went back: {', '.join(lost)}"
+    unsaid = [line for line in named if line not in err]
+    if unsaid:
+        return status, f"{where}: played on without \"{unsaid[0]}\": {last_lines(err)}"
+    if not named and "Save file" in err:
+        return status, f"{where}: taken as damage: {last_lines(err)}"
+    return status, None
+
+
 # Changes that a slip cannot make but a bad tool or a hostile file can: each must be refused at start, at the file it
 # was made in, before it takes the memory or the time of the machine.
 def flood_aliases(text, chance):
@@ -302,6 +403,8 @@ def mutations(options):
 
     def trial(number):
         chance = random.Random(options.seed * 100003 + number)
+        if chance.random() < HOSTILE_SAVE_SHARE:
+            return hostile_save_trial(options, played, number, chance)
         if chance.random() < SAVE_SHARE:
             return save_trial(options, played, number, chance)
         chosen = chance.choice(files)
