@@ -253,57 +253,71 @@ TEST_F(DamagedSaves, AnImpossibleValueIsReportedAndThePreviousOneUsedWhilePlayGo
     }
 }
 
-TEST_F(DamagedSaves, EachCounterStopsAtItsCeilingAndTheNextLaunchTakesItWithoutAWord) {
-    struct Case {
-        std::string file;
-        std::string key;
-        nlohmann::json belowTheCeiling;
-        /// One step of play in a fresh launch, which counts once.
-        std::function<void()> play;
-        std::function<double()> asThePlayerSees;
-        double ceiling;
-    };
-    const auto complete = [this] {
+/// A counter that the game stops at a ceiling, so that what it stores is never damage at the next launch.
+struct Ceiling {
+    std::string name;
+    std::string file;
+    std::string key;
+    nlohmann::json belowTheCeiling;
+    /// One step of play in a fresh launch, which counts once.
+    enum class Play { Earn, Complete, Fail } play;
+    double ceiling;
+};
+
+const std::vector<Ceiling> Ceilings{
+    {"Balance", "Saves/CrossLevel/Currencies.save", "SoftCurrencyAmount", (1 << 24) - 1.0, Ceiling::Play::Earn,
+     1 << 24},
+    {"LevelIndex", "Saves/CrossLevel/Default.save", "LevelIndex", 999'999, Ceiling::Play::Complete, 1'000'000},
+    {"CompletedTimes", "Saves/Level_01_01/LevelDefault.save", "completedTimes", 9'999, Ceiling::Play::Complete, 10'000},
+    {"RetriesCount", "Saves/Level_01_01/LevelDefault.save", "retriesCount", 9'999, Ceiling::Play::Fail, 10'000},
+};
+
+/// One launch each, for each restart boots the whole game.
+class CounterCeiling : public DamagedSaves, public testing::WithParamInterface<Ceiling> {
+protected:
+    static double AsThePlayerSees(const std::string& key) {
+        const Ref<LevelConfig> level = The<LevelManager>()->levelConfig();
+        if (key == "SoftCurrencyAmount") return Resolve<SoftCurrencyModel>()->amount();
+        if (key == "LevelIndex") return The<LevelManager>()->levelIndex();
+        return key == "completedTimes" ? level->completedTimes() : level->retriesCount();
+    }
+
+    void PlayOnce(Ceiling::Play play) {
+        if (play == Ceiling::Play::Earn) return Resolve<SoftCurrencyModel>()->Earn(5);
         StartLevel();
-        The<LevelManager>()->CompleteLevel();
-    };
-    const auto fail = [this] {
-        StartLevel();
-        The<LevelManager>()->FailLevel();
-    };
-    const auto levelConfig = [] { return The<LevelManager>()->levelConfig(); };
-    const std::vector<Case> cases{
-        {"Saves/CrossLevel/Currencies.save", "SoftCurrencyAmount", (1 << 24) - 1.0,
-         [] { Resolve<SoftCurrencyModel>()->Earn(5); }, [] { return Resolve<SoftCurrencyModel>()->amount(); }, 1 << 24},
-        {CrossLevel, "LevelIndex", 999'999, complete, [] { return The<LevelManager>()->levelIndex(); }, 1'000'000},
-        {LevelFile, "completedTimes", 9'999, complete, [&] { return levelConfig()->completedTimes(); }, 10'000},
-        {LevelFile, "retriesCount", 9'999, fail, [&] { return levelConfig()->retriesCount(); }, 10'000},
-    };
-    SkipTutorials();
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.key);
-        const fs::path path = SaveFolder() / test.file;
-        const std::string whole = Read(path);
-        nlohmann::json seeded = Parsed(path);
-        seeded[test.key]["value"] = test.belowTheCeiling;
-        Write(path, seeded.dump());
-        // Up to the ceiling, and once past it.
-        for (int step = 0; step < 2; ++step) {
-            Restart();
-            BootQuietLevel();
-            test.play();
+        if (play == Ceiling::Play::Complete) {
+            The<LevelManager>()->CompleteLevel();
+        } else {
+            The<LevelManager>()->FailLevel();
         }
-        Log::Clear();
+    }
+};
+
+TEST_P(CounterCeiling, StopsThereAndTheNextLaunchTakesItWithoutAWord) {
+    const Ceiling& test = GetParam();
+    SkipTutorials();
+    const fs::path path = SaveFolder() / test.file;
+    nlohmann::json seeded = Parsed(path);
+    seeded[test.key]["value"] = test.belowTheCeiling;
+    Write(path, seeded.dump());
+    // Up to the ceiling, and once past it.
+    for (int step = 0; step < 2; ++step) {
         Restart();
         BootQuietLevel();
-        EXPECT_EQ(test.asThePlayerSees(), test.ceiling);
-        EXPECT_EQ(Parsed(path)[test.key]["value"].get<double>(), test.ceiling);
-        StartLevel();
-        EXPECT_TRUE(The<LevelStartManager>()->levelStarted());
-        EXPECT_THAT(Said(), testing::Not(HasSubstr("Save file")));
-        Write(path, whole);
+        PlayOnce(test.play);
     }
+    Log::Clear();
+    Restart();
+    BootQuietLevel();
+    EXPECT_EQ(AsThePlayerSees(test.key), test.ceiling);
+    EXPECT_EQ(Parsed(path)[test.key]["value"].get<double>(), test.ceiling);
+    StartLevel();
+    EXPECT_TRUE(The<LevelStartManager>()->levelStarted());
+    EXPECT_THAT(Said(), testing::Not(HasSubstr("Save file")));
 }
+
+INSTANTIATE_TEST_SUITE_P(EachCounter, CounterCeiling, testing::ValuesIn(Ceilings),
+                         [](const auto& test) { return test.param.name; });
 
 TEST_F(DamagedSaves, AStoreThatFailsForGoodLetsPlayGoOnAndTheNextOneThatWorksKeepsIt) {
     for (const Operation operation : {Operation::Open, Operation::Write, Operation::Replace}) {
