@@ -264,6 +264,10 @@ struct Ceiling {
     double ceiling;
 };
 
+void PrintTo(const Ceiling& ceiling, std::ostream* stream) {
+    *stream << ceiling.name;
+}
+
 const std::vector<Ceiling> Ceilings{
     {"Balance", "Saves/CrossLevel/Currencies.save", "SoftCurrencyAmount", (1 << 24) - 1.0, Ceiling::Play::Earn,
      1 << 24},
