@@ -137,6 +137,8 @@ const std::vector<Hostile> Hostiles{
      },
      "far larger than any save file"},
     {"a folder", [](const auto& path) { std::filesystem::create_directory(path); }, "a folder, not a file"},
+    {"a link to nothing", [](const auto& path) { std::filesystem::create_symlink("nowhere", path); },
+     "a link to nothing, not a file"},
     {"garbage", [](const auto& path) { std::ofstream(path) << "garbage"; }, "cut short or garbled"},
 };
 
