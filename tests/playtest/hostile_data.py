@@ -23,6 +23,7 @@ from pathlib import Path
 # The shipped check takes well under a second, and one attempt at a level a few; even under the sanitizers, a file
 # that makes the game work longer than this is a fault.
 REFUSAL_SECONDS = 120
+LONGEST_REFUSAL = 320
 PLAY_SECONDS = 300
 SLIME = "configs/enemies/slime.yaml"
 
@@ -92,8 +93,14 @@ def link_to_zero(assets):
     replace(assets / SLIME, link_to="/dev/zero")
 
 
-def link_to_passwd(assets):
-    replace(assets / SLIME, link_to="/etc/passwd")
+# Lines like those of /etc/passwd, which YAML folds into one long value.
+ACCOUNTS = [f"user{n}:x:{n}:{n}:User {n}:/home/user{n}:/bin/sh" for n in range(40)]
+
+
+def link_to_accounts(assets):
+    """A link to a file of accounts outside the data."""
+    (assets.parent / "passwd").write_text("\n".join(ACCOUNTS) + "\n")
+    replace(assets / SLIME, link_to=assets.parent / "passwd")
 
 
 def link_to_nothing(assets):
@@ -110,6 +117,11 @@ def link_to_large_file(assets):
     with open(large, "wb") as stream:
         stream.truncate(1 << 30)
     replace(assets / SLIME, link_to=large)
+
+
+def a_long_key(assets):
+    """An explicit key, since the parser takes plain keys of at most 1 KB."""
+    write(assets, SLIME, (assets / SLIME).read_text() + f"? {'k' * 100000}\n: 1\n")
 
 
 def line_ends(end):
@@ -135,10 +147,12 @@ CASES = [
     ("templates within templates", templates_within_templates, 2, "templates/hostile/t0.yaml:1", "all the data together grows past"),
     ("a FIFO", fifo, 2, SLIME + ":1", "a FIFO"),
     ("a link to /dev/zero", link_to_zero, 2, SLIME + ":1", "a link to a character device"),
-    ("a link to /etc/passwd", link_to_passwd, 2, SLIME + ":1", "expected a map"),
+    ("a link to a file of accounts", link_to_accounts, 2, SLIME + ":1",
+     f"expected a map, found \"{' '.join(ACCOUNTS)[:60]}...\""),
     ("a link to nothing", link_to_nothing, 2, SLIME + ":1", "a link to nothing"),
     ("a folder", a_folder, 2, SLIME + ":1", "a folder"),
     ("a link to a file of 1 GB", link_to_large_file, 2, SLIME + ":1", "256 KB"),
+    ("a key of 100 KB", a_long_key, 2, SLIME + ":10", "unknown field"),
     ("CR line ends", line_ends("\r"), 2, SLIME + ":6", "expected a number"),
     ("CRLF line ends", line_ends("\r\n"), 2, SLIME + ":6", "expected a number"),
     ("every file with CR line ends", every_file_with(b"\r"), 0, None, None),
@@ -172,7 +186,8 @@ def run_case(options, shipped, case):
         return f"{name}: expected status {status}, got {said}"
     if where and (not faults or faults[0][0] != where or says not in faults[0][1]):
         return f"{name}: expected {where}: ...{says}..., got {said}"
-    if faults and len(faults[0][1]) > 200:
+    # However long what it quotes, a refusal is one short line.
+    if faults and len(faults[0][1]) > LONGEST_REFUSAL:
         return f"{name}: the refusal quotes {len(faults[0][1])} characters: {said[:300]}"
     return None
 

@@ -24,19 +24,22 @@ constexpr std::size_t MostNodes = 200'000;
 constexpr std::size_t MostTextBytes = 16 << 20;
 /// How much of a value a message quotes: a line of a file, at most, however long the value is.
 constexpr std::size_t LongestQuote = 60;
+/// Whatever a message quotes, from here or elsewhere, a refusal stays one line that a person can read.
+constexpr std::size_t LongestMessage = 300;
+
+/// At most that many bytes of the text, with "..." where it was cut, never in the middle of a letter of several bytes.
+std::string CutShort(std::string_view text, std::size_t most) {
+    if (text.size() <= most) return std::string(text);
+    std::size_t end = most;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return fmt::format("{}...", text.substr(0, end));
+}
 
 /// The value's first line, cut short where it is long, for a message.
 std::string Shortened(std::string_view text) {
-    std::string_view quoted = text.substr(0, text.find('\n'));
-    const bool isCut = quoted.size() < text.size() || quoted.size() > LongestQuote;
-    if (quoted.size() > LongestQuote) {
-        quoted = quoted.substr(0, LongestQuote);
-        // Never in the middle of a letter of several bytes.
-        while (!quoted.empty() && (static_cast<unsigned char>(text[quoted.size()]) & 0xC0) == 0x80) {
-            quoted.remove_suffix(1);
-        }
-    }
-    return fmt::format("{}{}", quoted, isCut ? "..." : "");
+    const std::string_view line = text.substr(0, text.find('\n'));
+    if (line.size() < text.size() && line.size() <= LongestQuote) return fmt::format("{}...", line);
+    return CutShort(line, LongestQuote);
 }
 
 std::string Quoted(std::string_view text) {
@@ -271,7 +274,7 @@ Number ParseNumber(const DataNode& node, std::string_view what) {
 }  // namespace
 
 void DataOrigin::Fail(std::string_view message) const {
-    std::string text = fmt::format("{}:{}: {}", file ? *file : "(no file)", line, message);
+    std::string text = fmt::format("{}:{}: {}", file ? *file : "(no file)", line, CutShort(message, LongestMessage));
     std::ranges::replace(text, '\n', ' ');
     std::ranges::replace(text, '\r', ' ');
     throw DataError(text);
