@@ -268,8 +268,8 @@ def tune_beyond_play(text, chance):
 def nest_anchors(text, chance):
     """Anchors nested round each other, each keeping its own copy of all that stands inside it: around plain values,
     or around aliases that stand for megabytes."""
-    depth = chance.randint(60, 98)
     if chance.random() < 0.5:
+        depth = chance.randint(60, 98)
         level = ", ".join(["1"] * chance.randint(200, 400))
         nest = "".join(f"&nest{i} [{level}, " for i in range(depth)) + "1" + "]" * depth
         return f"{text}\nnest: {nest}\n", f"{depth} anchors nested round plain values"
@@ -295,8 +295,8 @@ def chain_bases(text, chance):
         return text, f"beside it, templates five deep, each holding {count} of the next", files
     length = chance.randint(4, 16)
     files = {}
+    last = re.search(r"^type:.*$", text, re.MULTILINE).group()
     for n in range(length):
-        last = re.search(r"^type:.*$", text, re.MULTILINE).group()
         head = f"extends: configs/{CHAIN_FOLDER}/base{n + 1}\n" if n + 1 < length else last + "\n"
         files[f"configs/{CHAIN_FOLDER}/base{n}.yaml"] = "partial: true\n" + head + "".join(
             f"b{n}k{key}: 1\n" for key in range(16000))

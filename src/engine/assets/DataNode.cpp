@@ -98,8 +98,9 @@ public:
         const auto found = _anchors.find(anchor);
         if (found == _anchors.end()) At(mark).Fail("an alias names no anchor");
         const Anchored& anchored = found->second;
-        if (!anchored.isComplete)
+        if (!anchored.isComplete) {
             At(mark).Fail(fmt::format("*{} stands inside its own anchor", Shortened(anchored.name)));
+        }
         Charge(anchored.nodes, anchored.textBytes, mark);
         if (IsKeyNext()) {
             if (!anchored.node.IsScalar()) At(mark).Fail("a key must be a plain name");
