@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Hostile data files, each laid into a fresh copy of the shipped data and played through the playtest's --assets under
 a memory limit and a time limit. Each must end the launch with the status it names, at the file and line it names,
-long before it takes the machine's memory or minutes of its time; a sound file must play.
+long before it takes the machine's memory or minutes of its time; data that is sound must play.
 
     hostile_data.py --playtest P [--memory-limit-mb M] [--jobs J] [--only NAME]
 
@@ -23,8 +23,9 @@ from pathlib import Path
 # The shipped check takes well under a second, and one attempt at a level a few; even under the sanitizers, a file
 # that makes the game work longer than this is a fault.
 REFUSAL_SECONDS = 120
-LONGEST_REFUSAL = 320
 PLAY_SECONDS = 300
+# However long a value that it quotes, a refusal is one short line.
+LONGEST_REFUSAL = 320
 SLIME = "configs/enemies/slime.yaml"
 
 
@@ -144,7 +145,8 @@ CASES = [
     ("nested anchors alone", anchors_without_aliases, 2, "configs/hostile/nest.yaml:2", "grows past"),
     ("60 partial floods", many_partial_floods, 2, "configs/hostile/part02.yaml:1", "all the data together grows past"),
     ("a chain of 16 bases", chain_of_bases, 2, "configs/hostile/chain15.yaml:2", "unknown field"),
-    ("templates within templates", templates_within_templates, 2, "templates/hostile/t0.yaml:1", "all the data together grows past"),
+    ("templates within templates", templates_within_templates, 2, "templates/hostile/t0.yaml:1",
+     "all the data together grows past"),
     ("a FIFO", fifo, 2, SLIME + ":1", "a FIFO"),
     ("a link to /dev/zero", link_to_zero, 2, SLIME + ":1", "a link to a character device"),
     ("a link to a file of accounts", link_to_accounts, 2, SLIME + ":1",
@@ -186,7 +188,6 @@ def run_case(options, shipped, case):
         return f"{name}: expected status {status}, got {said}"
     if where and (not faults or faults[0][0] != where or says not in faults[0][1]):
         return f"{name}: expected {where}: ...{says}..., got {said}"
-    # However long what it quotes, a refusal is one short line.
     if faults and len(faults[0][1]) > LONGEST_REFUSAL:
         return f"{name}: the refusal quotes {len(faults[0][1])} characters: {said[:300]}"
     return None
