@@ -366,6 +366,46 @@ def tune_beyond_play(text, chance):
     return text[:match.start()] + value + text[match.end():], f"number {match.group()} -> {value}"
 
 
+def nest_anchors(text, chance):
+    """Anchors nested round each other, each keeping its own copy of all that stands inside it: around plain values,
+    or around aliases that stand for megabytes."""
+    if chance.random() < 0.5:
+        depth = chance.randint(60, 98)
+        level = ", ".join(["1"] * chance.randint(200, 400))
+        nest = "".join(f"&nest{i} [{level}, " for i in range(depth)) + "1" + "]" * depth
+        return f"{text}\nnest: {nest}\n", f"{depth} anchors nested round plain values"
+    laughs = [f"laugh: &laugh \"{'x' * 1000}\"", f"laughs: &laughs [{', '.join(['*laugh'] * 15)}]",
+              f"more: &more [{', '.join(['*laughs'] * 15)}]"]
+    depth = chance.randint(90, 98)
+    nest = "".join(f"&nest{i} [" for i in range(depth)) + f"[{', '.join(['*more'] * 60)}]" + "]" * depth
+    return text + "\n" + "\n".join(laughs) + f"\nnest: {nest}\n", f"{depth} anchors nested round 13 MB of aliases"
+
+
+CHAIN_FOLDER = "soak"
+
+
+def chain_bases(text, chance):
+    """A chain of bases, each of 180 KB with keys of its own and extending the next, under this config; or, under a
+    template, templates five deep that each hold 40 of the next. Each must take neither the memory nor minutes."""
+    if not re.search(r"^type:", text, re.MULTILINE):
+        count = 40
+        files = {f"templates/{CHAIN_FOLDER}/t{n}.yaml": f"name: T{n}\nchildren: [" + ", ".join(
+            f"{{name: C{c}, template: templates/{CHAIN_FOLDER}/t{n + 1}}}" for c in range(count)) + "]\n"
+            for n in range(4)}
+        files[f"templates/{CHAIN_FOLDER}/t4.yaml"] = "name: T4\n"
+        return text, f"beside it, templates five deep, each holding {count} of the next", files
+    length = chance.randint(4, 16)
+    files = {}
+    last = re.search(r"^type:.*$", text, re.MULTILINE).group()
+    for n in range(length):
+        head = f"extends: configs/{CHAIN_FOLDER}/base{n + 1}\n" if n + 1 < length else last + "\n"
+        files[f"configs/{CHAIN_FOLDER}/base{n}.yaml"] = "partial: true\n" + head + "".join(
+            f"b{n}k{key}: 1\n" for key in range(16000))
+    changed = re.sub(r"^(type:.*)$", rf"\1\nextends: configs/{CHAIN_FOLDER}/base0", text, count=1,
+                     flags=re.MULTILINE)
+    return changed, f"extends a chain of {length} bases of 180 KB", files
+
+
 # What each hostile change applies to, and whether the change alone must be refused at start.
 HOSTILE = [
     (flood_aliases, "", True),
@@ -374,6 +414,9 @@ HOSTILE = [
     (misspell_type, "configs/", True),
     (empty_scene, "scenes/", True),
     (tune_beyond_play, "configs/", False),
+    (nest_anchors, "", True),
+    # Its refusal may name the file or any that it adds.
+    (chain_bases, "", True),
 ]
 
 
@@ -390,6 +433,11 @@ def hostile_change(path, chosen, chance):
     if changed is None:
         return None
     path.write_text(changed[0])
+    # A change may also add files of its own, named from the data's folder.
+    assets = Path(str(path)[:-len(str(chosen))])
+    for name, text in (changed[2] if len(changed) > 2 else {}).items():
+        (assets / name).parent.mkdir(parents=True, exist_ok=True)
+        (assets / name).write_text(text)
     return changed[1], refused
 
 
@@ -425,6 +473,7 @@ def mutations(options):
         if status is None or status < 0:
             return status, f"{where}: {describe_status(status)}: {last_lines(err)}"
         named = re.search(rf"^\S*assets/{re.escape(str(chosen))}:\d+: ", err, re.MULTILINE)
+        named = named or re.search(rf"^\S*assets/\w+/{CHAIN_FOLDER}/\S+:\d+: ", err, re.MULTILINE)
         if refused and (status != 2 or not named):
             return status, f"{where}: not refused at start at its own file: {describe_status(status)}: {last_lines(err, 1)}"
         # A change can leave its own file sound and break a file that uses it; that one is named then.

@@ -151,14 +151,15 @@ Asset& Assets::AssetInPlace(const DataNode& data, std::string_view defaultType, 
 DataNode Assets::AssetData(const std::string& path, const DataOrigin& from, int depth) {
     if (depth > DeepestNesting) from.Fail(fmt::format("{} extends itself", path));
     const auto hash = path.find('#');
-    const DataNode& root = _files.Parsed(path.substr(0, hash), from);
+    const std::string name = path.substr(0, hash);
+    const DataNode& root = _files.Parsed(name, from);
     const DataNode* each = root.Find("each");
     if (hash == std::string::npos) {
         if (each) from.Fail(fmt::format("{0} holds several entries; name one as \"{0}#name\"", path));
         if (!root.Find("type") && !root.Find("extends")) RefuseUntyped(root, path, from);
         return WithBase(root, depth);
     }
-    const DataNode* entry = each ? each->Find(path.substr(hash + 1)) : nullptr;
+    const DataNode* entry = each ? _files.EachEntry(name, std::string_view(path).substr(hash + 1), from) : nullptr;
     if (!entry) from.Fail(fmt::format("there is no {}", path));
     entry->AsMap();
 
@@ -171,6 +172,9 @@ DataNode Assets::AssetData(const std::string& path, const DataOrigin& from, int 
 }
 
 DataNode Assets::WithBase(const DataNode& data, int depth) {
+    // Copied, or laid over its base: either way it counts against what all the data may build, so that no chain of
+    // bases, nor a long `each` with much beside it, can grow without bound.
+    _files.Budget().ChargeCopy(data, data.origin);
     const DataNode* base = data.Find("extends");
     if (!base) return data;
     DataNode merged = AssetData(base->AsText(), base->origin, depth + 1);

@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <sstream>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace Engine {
@@ -17,9 +18,49 @@ namespace {
 
 /// How far data may nest. No file of ours needs more than a dozen levels.
 constexpr std::size_t Deepest = 100;
-/// What one file may expand to, counting each alias in full: a few aliased values could otherwise fill the memory.
+/// What one file may expand to, counting each alias in full, and each anchor's own copy of what it names: a few
+/// aliased values, or anchors nested round each other, could otherwise fill the memory.
 constexpr std::size_t MostNodes = 200'000;
 constexpr std::size_t MostTextBytes = 16 << 20;
+/// How much of a value a message quotes: a line of a file, at most, however long the value is.
+constexpr std::size_t LongestQuote = 60;
+/// Whatever a message quotes, from here or elsewhere, a refusal stays one line that a person can read.
+constexpr std::size_t LongestMessage = 300;
+
+/// At most that many bytes of the text, with "..." where it was cut, never in the middle of a letter of several bytes.
+std::string CutShort(std::string_view text, std::size_t most) {
+    if (text.size() <= most) return std::string(text);
+    std::size_t end = most;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return fmt::format("{}...", text.substr(0, end));
+}
+
+/// The value's first line, cut short where it is long, for a message.
+std::string Shortened(std::string_view text) {
+    const std::string_view line = text.substr(0, text.find('\n'));
+    if (line.size() < text.size() && line.size() <= LongestQuote) return fmt::format("{}...", line);
+    return CutShort(line, LongestQuote);
+}
+
+std::string Quoted(std::string_view text) {
+    return fmt::format("\"{}\"", Shortened(text));
+}
+
+/// The parser ends lines only at LF (and CR LF); YAML also ends them at a CR alone, as some editors write it. Inside a
+/// value too, a line break of any kind stands for LF.
+std::string WithLineFeeds(const std::string& text) {
+    std::string fed;
+    fed.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r') {
+            fed += text[i];
+            continue;
+        }
+        fed += '\n';
+        if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    }
+    return fed;
+}
 
 /// Turns the library's stream of events into our nodes as it reads, so that nothing it builds grows without bound.
 class Builder : public YAML::EventHandler {
@@ -27,6 +68,8 @@ public:
     explicit Builder(std::shared_ptr<const std::string> file) : _file(std::move(file)) { _root.origin = {_file, 1}; }
 
     DataNode TakeRoot() { return std::move(_root); }
+    std::size_t Nodes() const { return _nodes; }
+    std::size_t TextBytes() const { return _textBytes; }
 
     // What follows the end of the first document would otherwise be dropped without a word.
     void OnDocumentStart(const YAML::Mark& mark) override {
@@ -44,7 +87,7 @@ public:
         DataNode node = Opened(DataNode::Kind::Scalar, mark);
         node.text = value;
         if (IsKeyNext()) {
-            Remember(anchor, node, 1, value.size());
+            Remember(anchor, node, 1, value.size(), mark);
             TakeKey(value, mark);
         } else {
             Place(std::move(node), anchor, mark);
@@ -55,7 +98,9 @@ public:
         const auto found = _anchors.find(anchor);
         if (found == _anchors.end()) At(mark).Fail("an alias names no anchor");
         const Anchored& anchored = found->second;
-        if (!anchored.isComplete) At(mark).Fail(fmt::format("*{} stands inside its own anchor", anchored.name));
+        if (!anchored.isComplete) {
+            At(mark).Fail(fmt::format("*{} stands inside its own anchor", Shortened(anchored.name)));
+        }
         Charge(anchored.nodes, anchored.textBytes, mark);
         if (IsKeyNext()) {
             if (!anchored.node.IsScalar()) At(mark).Fail("a key must be a plain name");
@@ -123,7 +168,7 @@ private:
 
     void TakeKey(const std::string& key, const YAML::Mark& mark) {
         Collection& map = _open.back();
-        if (!map.keys.insert(key).second) At(mark).Fail(fmt::format("\"{}\" is given twice", key));
+        if (!map.keys.insert(key).second) At(mark).Fail(fmt::format("{} is given twice", Quoted(key)));
         Charge(0, key.size(), mark);
         map.key = key;
         map.keyOrigin = At(mark);
@@ -140,18 +185,31 @@ private:
     void Close() {
         Collection done = std::move(_open.back());
         _open.pop_back();
-        Remember(done.anchor, done.node, _nodes - done.nodesBefore, _textBytes - done.textBytesBefore);
+        if (done.anchor != 0) {
+            // The library says no place at the end of a list or map: a copy too large is blamed where it starts.
+            const std::size_t nodes = _nodes - done.nodesBefore;
+            const std::size_t textBytes = _textBytes - done.textBytesBefore;
+            if (IsPast(nodes, textBytes)) Refuse(done.node.origin);
+            Remember(done.anchor, done.node, nodes, textBytes);
+        }
         Attach(std::move(done.node));
     }
 
     void Place(DataNode node, YAML::anchor_t anchor, const YAML::Mark& mark) {
         Charge(1, node.text.size(), mark);
-        Remember(anchor, node, 1, node.text.size());
+        Remember(anchor, node, 1, node.text.size(), mark);
         Attach(std::move(node));
     }
 
-    void Remember(YAML::anchor_t anchor, const DataNode& node, std::size_t nodes, std::size_t textBytes) {
+    /// The anchor keeps a copy of its node, which counts like the node itself.
+    void Remember(YAML::anchor_t anchor, const DataNode& node, std::size_t nodes, std::size_t textBytes,
+                  const YAML::Mark& mark) {
         if (anchor == 0) return;
+        Charge(nodes, textBytes, mark);
+        Remember(anchor, node, nodes, textBytes);
+    }
+
+    void Remember(YAML::anchor_t anchor, const DataNode& node, std::size_t nodes, std::size_t textBytes) {
         Anchored& anchored = _anchors[anchor];
         if (anchored.name.empty()) anchored.name = std::exchange(_anchorName, {});
         anchored.isComplete = true;
@@ -171,12 +229,20 @@ private:
     }
 
     void Charge(std::size_t nodes, std::size_t textBytes, const YAML::Mark& mark) {
+        if (IsPast(nodes, textBytes)) Refuse(At(mark));
+    }
+
+    bool IsPast(std::size_t nodes, std::size_t textBytes) {
         _nodes += nodes;
         _textBytes += textBytes;
-        if (_nodes > MostNodes || _textBytes > MostTextBytes) {
-            At(mark).Fail(fmt::format("the data grows past {} values or {} MB of text, an alias counting in full",
-                                      MostNodes, MostTextBytes >> 20));
-        }
+        return _nodes > MostNodes || _textBytes > MostTextBytes;
+    }
+
+    [[noreturn]] static void Refuse(const DataOrigin& at) {
+        at.Fail(
+            fmt::format("the data grows past {} values or {} MB of text, an alias or an anchor's copy counting "
+                        "in full",
+                        MostNodes, MostTextBytes >> 20));
     }
 
     std::shared_ptr<const std::string> _file;
@@ -188,6 +254,12 @@ private:
     std::size_t _textBytes = 0;
     int _documents = 0;
 };
+
+void CountIn(const DataNode& node, std::size_t& nodes, std::size_t& textBytes) {
+    ++nodes;
+    textBytes += node.key.size() + node.text.size();
+    for (const DataNode& item : node.items) CountIn(item, nodes, textBytes);
+}
 
 template <class Number>
 Number ParseNumber(const DataNode& node, std::string_view what) {
@@ -203,15 +275,34 @@ Number ParseNumber(const DataNode& node, std::string_view what) {
 }  // namespace
 
 void DataOrigin::Fail(std::string_view message) const {
-    std::string text = fmt::format("{}:{}: {}", file ? *file : "(no file)", line, message);
+    std::string text = fmt::format("{}:{}: {}", file ? *file : "(no file)", line, CutShort(message, LongestMessage));
     std::ranges::replace(text, '\n', ' ');
+    std::ranges::replace(text, '\r', ' ');
     throw DataError(text);
 }
 
-DataNode DataNode::Parse(const std::string& text, std::string fileName) {
+void DataBudget::Charge(std::size_t nodes, std::size_t textBytes, const DataOrigin& at) {
+    _nodes += nodes;
+    _textBytes += textBytes;
+    if (_nodes > MostNodes || _textBytes > MostTextBytes) {
+        at.Fail(
+            fmt::format("all the data together grows past {} values or {} MB of text, counting each file and "
+                        "each copy that a base or a template makes",
+                        MostNodes, MostTextBytes >> 20));
+    }
+}
+
+void DataBudget::ChargeCopy(const DataNode& node, const DataOrigin& at) {
+    std::size_t nodes = 0;
+    std::size_t textBytes = 0;
+    CountIn(node, nodes, textBytes);
+    Charge(nodes, textBytes, at);
+}
+
+DataNode DataNode::Parse(const std::string& text, std::string fileName, DataBudget* whole) {
     const auto file = std::make_shared<const std::string>(std::move(fileName));
     RefuseSize(text.size(), {file, 1});
-    std::istringstream stream(text);
+    std::istringstream stream(text.find('\r') == std::string::npos ? text : WithLineFeeds(text));
     Builder builder(file);
     try {
         YAML::Parser parser(stream);
@@ -220,13 +311,14 @@ DataNode DataNode::Parse(const std::string& text, std::string fileName) {
     } catch (const YAML::Exception& error) {
         DataOrigin{file, std::max(error.mark.line + 1, 1)}.Fail(error.msg);
     }
+    // A file within its own limits is charged whole: with this one, all the files together may grow too large.
+    if (whole) whole->Charge(builder.Nodes(), builder.TextBytes(), {file, 1});
     return builder.TakeRoot();
 }
 
 void DataNode::RefuseSize(std::uintmax_t bytes, const DataOrigin& file) {
     if (bytes > MostBytes) {
-        file.Fail(
-            fmt::format("the file holds {} KB; a data file may hold at most {} KB", bytes >> 10, MostBytes >> 10));
+        file.Fail(fmt::format("the file holds more than {} KB, the most that a data file may hold", MostBytes >> 10));
     }
 }
 
@@ -269,22 +361,38 @@ void DataNode::Merge(const DataNode& over) {
         return;
     }
     origin = over.origin;
+    // A few entries are faster to search one by one; a long map is indexed by key once, so that merging takes time
+    // in proportion to the two maps' lengths, not to their product.
+    constexpr std::size_t FewSearches = 64;
+    if (items.size() * over.items.size() <= FewSearches) {
+        for (const DataNode& entry : over.items) {
+            const auto found = std::ranges::find(items, entry.key, &DataNode::key);
+            if (found == items.end()) {
+                items.push_back(entry);
+            } else {
+                found->Merge(entry);
+            }
+        }
+        return;
+    }
+    // Reserved first, so that the index's views of the keys stay where they are.
+    items.reserve(items.size() + over.items.size());
+    std::unordered_map<std::string_view, std::size_t> indexOf;
+    indexOf.reserve(items.size() + over.items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) indexOf.emplace(items[i].key, i);
     for (const DataNode& entry : over.items) {
-        const auto found = std::ranges::find(items, entry.key, &DataNode::key);
-        if (found == items.end()) {
-            items.push_back(entry);
+        if (const auto found = indexOf.find(entry.key); found != indexOf.end()) {
+            items[found->second].Merge(entry);
         } else {
-            found->Merge(entry);
+            items.push_back(entry);
+            indexOf.emplace(items.back().key, items.size() - 1);
         }
     }
 }
 
 void DataNode::FailExpecting(std::string_view what) const {
-    const std::string found = IsScalar() ? fmt::format("\"{}\"", text)
-                              : IsList() ? "a list"
-                              : IsMap()  ? "a map"
-                                         : "nothing";
-    Fail(fmt::format("expected {}{}, found {}", what, key.empty() ? "" : fmt::format(" for \"{}\"", key), found));
+    const std::string found = IsScalar() ? Quoted(text) : IsList() ? "a list" : IsMap() ? "a map" : "nothing";
+    Fail(fmt::format("expected {}{}, found {}", what, key.empty() ? "" : " for " + Quoted(key), found));
 }
 
 }  // namespace Engine

@@ -54,6 +54,7 @@ ObjectData* FindByPath(std::span<ObjectData> objects, std::string_view path) {
 
 ObjectData TemplateExpander::ExpandFile(const std::string& path, const DataOrigin& from) {
     if (std::ranges::count(_filesBeingExpanded, path) > 0) from.Fail(fmt::format("template {} holds itself", path));
+    if (!_outermost.file) _outermost = DataFiles::OriginOf(path);
     const DataNode& root = _files.Parsed(path, from);
     if (root.Find("type") || root.Find("extends") || root.Find("each")) {
         from.Fail(fmt::format("{} is a config, not a template", path));
@@ -66,6 +67,7 @@ ObjectData TemplateExpander::ExpandFile(const std::string& path, const DataOrigi
 }
 
 ObjectData TemplateExpander::Expand(const DataNode& node) {
+    if (!_outermost.file) _outermost = node.origin;
     ObjectData object;
     Apply(node, object);
     if (const DataNode* name = node.Find("name")) object.name = name->AsText();
@@ -74,6 +76,12 @@ ObjectData TemplateExpander::Expand(const DataNode& node) {
 
 void TemplateExpander::Apply(const DataNode& node, ObjectData& object) {
     if (!node.IsMap()) node.FailExpecting("an object");
+    // What the object takes from its node counts against what all the data may build, its children each on their own:
+    // templates that hold templates could otherwise stand for millions of objects in a few lines. The whole is blamed,
+    // not the small template at the bottom that tipped it.
+    for (const DataNode& entry : node.items) {
+        if (entry.key != "children") _files.Budget().ChargeCopy(entry, _outermost);
+    }
     if (const DataNode* base = node.Find("template")) object = ExpandFile(base->AsText(), base->origin);
     if (const DataNode* removals = node.Find("remove")) ApplyRemovals(*removals, object);
     object.origin = node.origin;

@@ -34,6 +34,8 @@ private:
 
     DataFiles& _files;
     std::vector<std::string> _filesBeingExpanded;
+    /// Where the object being expanded starts, which is blamed when it and the templates it holds grow too large.
+    DataOrigin _outermost;
 };
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -60,10 +61,13 @@ RegularFile ReadRegularFile(const std::filesystem::path& path, std::size_t mostB
     } else if (!S_ISREG(opened.st_mode)) {
         read = Found(Status::NotAFile, KindOf(opened.st_mode));
     } else {
-        // One byte more than allowed tells a file that grew since the look above.
-        read.text.resize(mostBytes + 1);
+        // Room for the size just seen and one byte more, which tells a file that grew since; one that did gets more
+        // room, up to a byte past the limit. So a small file under a large limit takes no more memory than itself.
+        const std::size_t room = mostBytes + 1;
+        read.text.resize(std::min(static_cast<std::size_t>(std::max<off_t>(opened.st_size, 0)), mostBytes) + 1);
         std::size_t got = 0;
-        while (got < read.text.size()) {
+        while (got < room) {
+            if (got == read.text.size()) read.text.resize(std::min(room, got * 2));
             const ssize_t count = ::read(file, read.text.data() + got, read.text.size() - got);
             if (count < 0 && errno == EINTR) continue;
             if (count < 0) {

@@ -106,6 +106,24 @@ TEST_F(Data, EachFaultIsReportedWithItsFileAndLine) {
     }
 }
 
+// A long map laid over another takes each key once, merging what both hold and keeping the base's order.
+TEST(DataNodeTest, ALongMapLaidOverAnotherMergesEachKeyOnce) {
+    std::string base;
+    std::string over;
+    for (int i = 0; i < 30; ++i) base += fmt::format("k{}: {{a: {}, b: base}}\n", i, i);
+    for (int i = 20; i < 50; ++i) over += fmt::format("k{}: {{a: {}}}\n", i, -i);
+    DataNode merged = DataNode::Parse(base, "base");
+    merged.Merge(DataNode::Parse(over, "over"));
+    ASSERT_EQ(merged.items.size(), 50u);
+    for (int i = 0; i < 50; ++i) {
+        SCOPED_TRACE(i);
+        const DataNode& entry = merged.items[static_cast<std::size_t>(i)];
+        EXPECT_EQ(entry.key, fmt::format("k{}", i));
+        EXPECT_EQ(entry.Find("a")->AsInt(), i < 20 ? i : -i);
+        EXPECT_EQ(entry.Find("b") != nullptr, i < 30);
+    }
+}
+
 /// Files on disk that cannot be read, that would flood the memory, or that hold nothing to run, are refused at the file
 /// and line at fault, even when another file leads to them first.
 TEST_F(Data, FilesThatCannotBeReadOrGrowPastTheirLimitsAreNamed) {
@@ -127,7 +145,7 @@ TEST_F(Data, FilesThatCannotBeReadOrGrowPastTheirLimitsAreNamed) {
         {"bad", "helth: 1",
          R"(assets/bad.yaml:1: bad has no "type" or "extends" and is used as a config at assets/a.yaml:3)"},
         {"bad", std::string(300 << 10, '#'),
-         "assets/bad.yaml:1: the file holds 300 KB; a data file may hold at most 256 KB"},
+         "assets/bad.yaml:1: the file holds more than 256 KB, the most that a data file may hold"},
         {"bad", fmt::format("name: B\nbig: &b {}\nlist: {}", big, repeated("*b", 1000)),
          "assets/bad.yaml:3: the data grows past 200000 values or 16 MB of text"},
         {"bad", fmt::format("name: B\nmany: &m {}\nlist: {}", repeated("1", 1000), repeated("*m", 300)),

@@ -71,5 +71,14 @@ TEST(RegularFileTest, ReadsOnlyARegularFileWithinItsLimit) {
     }
 }
 
+// A data file may be read under a limit of megabytes, and a sound under more: what is read takes the file's own size.
+TEST(RegularFileTest, ASmallFileUnderALargeLimitTakesOnlyItsOwnSize) {
+    const Testing::TemporaryFolder folder;
+    Write(folder.Path() / "small", "{\"a\": 1}");
+    const RegularFile read = ReadRegularFile(folder.Path() / "small", std::size_t{256} << 20);
+    EXPECT_EQ(read.text, "{\"a\": 1}");
+    EXPECT_LT(read.text.capacity(), 4096u);
+}
+
 }  // namespace
 }  // namespace Engine
