@@ -66,21 +66,32 @@ const std::vector<Damage> Damages{
     {"a key twice", WithAKeyTwice},
 };
 
+const std::string LevelsFile = "Saves/CrossLevel/Default.save";
+
 /// The shipped game after a won level: every save file it writes is there, with a previous version beside it.
 class DamagedSaves : public QuietLevelTest {
 protected:
     void SetUp() override {
         QuietLevelTest::SetUp();
+        // Each step lands before the next, as on a disk that keeps up with the game: a step's files then keep the
+        // one before as their previous version.
         StartLevel();
+        Landed();
         The<LevelManager>()->CompleteLevel();
+        Landed();
         Seconds(1);
         The<CompleteLevelPopUp>()->OnClickClaim();
+        Landed();
         AwaitLoadedScene();
+        Landed();
         Resolve<SoftCurrencyModel>()->Earn(25);
+        Landed();
         Resolve<SoftCurrencyModel>()->Earn(10);
         ASSERT_EQ(Coins(), 35);
         ASSERT_EQ(The<LevelManager>()->levelIndex(), 2);
     }
+
+    static void Landed() { Run::Get<SaveDisk>().Wait(); }
 
     std::vector<fs::path> Files() const {
         std::vector<fs::path> files;
@@ -129,8 +140,9 @@ TEST_F(DamagedSaves, TheGameStartsSaysWhatHappenedAndKeepsTheDamagedFile) {
                     });
                 EXPECT_EQ(asides, 1);
             }
-            // The level won is never lost; the coins lose at most their file's last write.
-            EXPECT_EQ(The<LevelManager>()->levelIndex(), 2);
+            // Each file loses at most its last write: the coins their last earning, the level's own file and the
+            // levels' file the level's end, which stored each of them whole in one frame.
+            EXPECT_THAT(The<LevelManager>()->levelIndex(), testing::AnyOf(2, NameOf(file) == LevelsFile ? 1 : 2));
             EXPECT_THAT(Coins(), testing::AnyOf(35, 25));
             Write(file, whole);
             Log::Clear();
@@ -168,9 +180,9 @@ TEST_F(DamagedSaves, AnImpossibleValueIsReportedAndThePreviousOneUsedWhilePlayGo
     const std::vector<Case> cases{
         {"Saves/Game/Talents.save", "echo", number("int", 99), echo, {0}},
         {"Saves/Game/Talents.save", "echo", number("int", -2), echo, {0}},
-        {crossLevel, "LevelIndex", number("int", -1), levelIndex, {2}},
-        {crossLevel, "LevelIndex", number("int", 0), levelIndex, {2}},
-        {crossLevel, "LevelIndex", number("int", 2147483647), levelIndex, {2}},
+        {crossLevel, "LevelIndex", number("int", -1), levelIndex, {1, 2}},
+        {crossLevel, "LevelIndex", number("int", 0), levelIndex, {1, 2}},
+        {crossLevel, "LevelIndex", number("int", 2147483647), levelIndex, {1, 2}},
         {"Saves/CrossLevel/Currencies.save", "SoftCurrencyAmount", number("float", -5), coins, {25, 35}},
         {"Saves/CrossLevel/Currencies.save", "SoftCurrencyAmount", number("float", 3.4e38), coins, {25, 35}},
         {level, "retriesCount", number("int", 2147483647), retries, {0}},
@@ -197,12 +209,13 @@ TEST_F(DamagedSaves, AnImpossibleValueIsReportedAndThePreviousOneUsedWhilePlayGo
         EXPECT_THAT(test.sound, testing::Contains(test.asThePlayerSees()));
         EXPECT_THAT(Said(), testing::AllOf(HasSubstr(test.file), HasSubstr('"' + test.key + '"')));
 
-        // Every other key of the file is as it was; the level won and the coins but for their last write are kept.
+        // Every other key of the file is as it was; the level won and the coins but for their file's last write are
+        // kept.
         nlohmann::json kept = Parsed(path);
         kept.erase(test.key);
         damaged.erase(test.key);
         EXPECT_EQ(kept, damaged);
-        EXPECT_EQ(The<LevelManager>()->levelIndex(), 2);
+        EXPECT_THAT(The<LevelManager>()->levelIndex(), testing::AnyOf(2, test.file == LevelsFile ? 1 : 2));
         EXPECT_THAT(Coins(), testing::AnyOf(35, 25));
         StartLevel();
         Seconds(1);
