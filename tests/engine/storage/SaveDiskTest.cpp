@@ -230,22 +230,31 @@ TEST_F(Disk, ThePreviousVersionIsKnownAtOnceAndIsTheStoreBeforeTheLast) {
 }
 
 TEST_F(Disk, AStoreTriedAgainAfterItsRenameKeepsTheTruePreviousVersion) {
-    for (const std::string text : {"a1", "a2"}) {
-        TheDisk().Store("A.save", text);
-        ASSERT_TRUE(TheDisk().Wait());
-    }
-    TheDisk().failsWhen = [](Operation operation) { return operation == Operation::SyncFolder; };
-    TheDisk().Store("A.save", "a3");
-    TheDisk().Store("B.save", "b1");
-    Frames();
-    TheDisk().Store("B.save", "b2");
-    EXPECT_FALSE(TheDisk().Wait());
+    // The folder syncs fail once the store's first file has been renamed into place, in a group of one and of two.
+    for (const auto& [files, renamesFirst] :
+         std::vector<std::pair<std::vector<std::string>, int>>{{{"A.save"}, 1}, {{"A.save", "B.save"}, 2}}) {
+        SCOPED_TRACE(files.size());
+        RestartAfresh();
+        for (const std::string text : {"1", "2"}) {
+            for (const std::string& file : files) TheDisk().Store(file, text);
+            ASSERT_TRUE(TheDisk().Wait());
+        }
+        const auto renames = std::make_shared<int>(0);
+        TheDisk().failsWhen = [renames, renamesFirst](Operation operation) {
+            *renames += operation == Operation::Replace;
+            return *renames >= renamesFirst && operation == Operation::SyncFolder;
+        };
+        for (const std::string& file : files) TheDisk().Store(file, "3");
+        EXPECT_FALSE(TheDisk().Wait());
 
-    TheDisk().failsWhen = {};
-    EXPECT_TRUE(TheDisk().Wait());
-    Restart();
-    EXPECT_EQ(OnDisk(), (Files{{"A.save", "a3"}, {"B.save", "b2"}}));
-    EXPECT_EQ(TheDisk().Read("A.save", SaveDisk::Version::Previous), "a2");
+        TheDisk().failsWhen = {};
+        EXPECT_TRUE(TheDisk().Wait());
+        Restart();
+        for (const std::string& file : files) {
+            EXPECT_EQ(TheDisk().Read(file), "3");
+            EXPECT_EQ(TheDisk().Read(file, SaveDisk::Version::Previous), "2");
+        }
+    }
 }
 
 TEST_F(Disk, ARepairKeepsTheDamagedFileInPlaceUntilItsReplacementIsThere) {

@@ -4,7 +4,7 @@
     signal_test.py EMBERHALL
 
 It starts the game on fresh saves with the dummy sound driver, sends SIGTERM as soon as the game says it is ready to
-play, and sends a second one and a SIGINT while the game waits for the disk on its way out. The game must end with
+play, and goes on sending SIGTERM and SIGINT while the game ends. The game must end with
 status 0, every save file of a first launch must be there and read as a whole file, and no store may be left behind.
 """
 
@@ -77,16 +77,18 @@ def main():
                 failures.append("the game never said it was ready to play")
             else:
                 process.send_signal(signal.SIGTERM)
-                # Signals that come while the game ends must not cut the end short.
-                time.sleep(0.05)
-                process.send_signal(signal.SIGTERM)
-                process.send_signal(signal.SIGINT)
-            try:
-                status = process.wait(END_SECONDS)
-            except subprocess.TimeoutExpired:
+            # Signals that keep coming while the game ends, up to its very last moment, must not cut the end short.
+            deadline = time.monotonic() + END_SECONDS
+            while process.poll() is None and time.monotonic() < deadline:
+                try:
+                    process.send_signal(signal.SIGINT if int(time.monotonic() * 200) % 2 else signal.SIGTERM)
+                except ProcessLookupError:
+                    break
+                time.sleep(0.005)
+            if process.poll() is None:
                 process.kill()
-                status = process.wait()
                 failures.append(f"the game did not end within {END_SECONDS} s of SIGTERM")
+            status = process.wait()
             reader.join(5)
             if status != 0:
                 failures.append(f"the game ended with status {status}")
