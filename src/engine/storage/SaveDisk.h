@@ -70,7 +70,7 @@ public:
     /// and the benchmark; the game itself only waits before it stops.
     bool Wait(std::chrono::milliseconds longest = LongestWait);
 
-    /// Stores that have not reached the disk yet, held aside ones included.
+    /// Stores that have not reached the disk yet, held aside ones included: one for each file of each group.
     std::size_t Waiting();
 
     FailureHook failsWhen{*this};
