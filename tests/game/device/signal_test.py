@@ -21,6 +21,9 @@ from pathlib import Path
 
 READY = "The game is ready to play."
 LEFT_BEHIND = "never reached the disk"
+# What a first launch has stored by the time it is ready to play.
+FIRST_LAUNCH = ["Default.save", "Saves/App/Default.save", "Saves/CrossLevel/Currencies.save",
+                "Saves/CrossLevel/Default.save", "Saves/CrossLevel/Talents.save", "Saves/Game/Talents.save"]
 LAUNCH_SECONDS = 60
 END_SECONDS = 15
 
@@ -94,9 +97,12 @@ def main():
                 failures.append(f"the game ended with status {status}")
             if any(LEFT_BEHIND in line for line in lines):
                 failures.append("stores were left behind")
-            saves = [path for path in home.rglob("*.save")]
-            if not saves:
-                failures.append("no save file was written")
+            folder = home / "data" / "emberhall"
+            saves = list(folder.rglob("*.save"))
+            stored = {str(path.relative_to(folder)) for path in saves}
+            missing = [name for name in FIRST_LAUNCH if name not in stored]
+            if missing:
+                failures.append(f"saves of a first launch are missing: {missing}")
             for path in saves:
                 try:
                     contents = json.loads(path.read_text())
