@@ -207,7 +207,10 @@ public:
             }
             folders.insert(PathOf(file).parent_path());
         }
-        for (const fs::path& folder : folders) SyncFolder(folder);
+        // A folder removed since holds nothing to keep, and must not hold back every later store.
+        for (const fs::path& folder : folders) {
+            if (std::error_code error; fs::is_directory(folder, error)) SyncFolder(folder);
+        }
         Begin(Operation::DropRecord);
         Require(unlink(record.c_str()) == 0 || errno == ENOENT, "drop the record");
         // Or a power cut could bring the record back over the next group's new texts.

@@ -279,6 +279,19 @@ TEST_F(Disk, ARepairKeepsTheDamagedFileInPlaceUntilItsReplacementIsThere) {
     }
 }
 
+TEST_F(Disk, ARecordLeftByAKillIsCarriedOutEvenWhenItsFolderIsGoneSince) {
+    // Killed after its record, then the player removed the level's folder by hand.
+    std::ofstream(Folder() / "Stores.group") << R"(["Gone/A.save", "B.save"])";
+    std::ofstream(Folder() / "B.save.new") << "b2";
+    std::ofstream(Folder() / "B.save") << "b1";
+    Restart();
+    EXPECT_EQ(TheDisk().Read("B.save"), "b2");
+    TheDisk().Store("C.save", "c1");
+    EXPECT_TRUE(TheDisk().Wait());
+    EXPECT_EQ(OnDisk(), (Files{{"B.save", "b2"}, {"C.save", "c1"}}));
+    EXPECT_FALSE(fs::exists(Folder() / "Stores.group"));
+}
+
 TEST_F(Disk, OnASlowDiskANewFrameJoinsTheGroupThatStillWaits) {
     const auto gate = std::make_shared<Gate>();
     TheDisk().failsWhen = HeldAt(gate);
