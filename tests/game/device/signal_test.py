@@ -61,6 +61,9 @@ def main():
         try:
             environment = {**os.environ, "DISPLAY": display, "HOME": str(home), "XDG_DATA_HOME": str(home / "data"),
                            "SDL_AUDIODRIVER": "dummy", "SDL_VIDEODRIVER": "x11"}
+            # Under the address sanitizer, the window system's own libraries leak at exit; the game's own memory is
+            # checked by the other tests.
+            environment["ASAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
             environment.pop("WAYLAND_DISPLAY", None)
             environment.pop("XDG_RUNTIME_DIR", None)
             process = subprocess.Popen([str(game)], cwd=game.parent, env=environment, stdin=subprocess.DEVNULL,
