@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include "engine/assets/Assets.h"
@@ -19,6 +20,26 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int BadDataStatus = 2;
+/// How often a paused game looks whether it was asked to end.
+constexpr int PausedLookMilliseconds = 100;
+
+volatile std::sig_atomic_t endAsked = 0;
+
+void AskToEnd(int) {
+    endAsked = 1;
+}
+
+/// SIGTERM and SIGINT end the game as a quit does, from before the window opens until the last wait for the disk is
+/// over: the window's own handling of them would go with the window, and a second signal would then kill the game in
+/// the middle of that wait. The save disk's writer blocks them, so that they come here.
+void HandleEndSignals() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    struct sigaction action {};
+    action.sa_handler = AskToEnd;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGINT}) sigaction(signal, &action, nullptr);
+}
 
 /// The window and the loop that keeps the current run going in it.
 class App {
@@ -49,8 +70,12 @@ void App::Play(const std::string& firstScene) {
     Run::Get<Scenes>().LoadNow(firstScene);
     _lastFrame = Clock::now();
     while (!_quitting) {
+        if (endAsked) {
+            _quitting = true;
+            break;
+        }
         SDL_Event event;
-        if (_paused ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) {
+        if (_paused ? SDL_WaitEventTimeout(&event, PausedLookMilliseconds) : SDL_PollEvent(&event)) {
             Handle(event);
         } else if (!_paused) {
             Frame();
@@ -61,7 +86,6 @@ void App::Play(const std::string& firstScene) {
 
 void App::Handle(const SDL_Event& event) {
     const auto isWindowEvent = [&](auto kind) { return event.type == SDL_WINDOWEVENT && event.window.event == kind; };
-    // SDL also turns SIGTERM and SIGINT into this.
     if (event.type == SDL_QUIT || event.type == SDL_APP_TERMINATING) _quitting = true;
     if (event.type == SDL_APP_WILLENTERBACKGROUND || isWindowEvent(SDL_WINDOWEVENT_MINIMIZED)) SetPaused(true);
     if (event.type == SDL_APP_DIDENTERFOREGROUND || isWindowEvent(SDL_WINDOWEVENT_RESTORED) ||
@@ -111,6 +135,7 @@ void App::WaitForNextFrame() {
 }  // namespace
 
 int RunApp(const AppSetup& setup) {
+    HandleEndSignals();
     try {
         const auto seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
         const Run run({ShippedAssetsFolder(), UserFolder(setup.saveFolderName), seed, setup.projectContext});

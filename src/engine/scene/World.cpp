@@ -29,14 +29,18 @@ void World::NotifyPause(bool paused) {
         component->Guarded("OnApplicationPause", [&] { component->OnApplicationPause(paused); });
     }
     // A paused game may be killed at once, without a word.
-    if (paused) Run::Get<SaveDisk>().Wait();
+    if (paused) {
+        Run::Get<SaveDisk>().WaitBeforeStop();
+    } else {
+        Run::Get<SaveDisk>().Resume();
+    }
 }
 
 void World::NotifyQuit() {
     for (Component* component : AwakeComponents()) {
         component->Guarded("OnApplicationQuit", [&] { component->OnApplicationQuit(); });
     }
-    Run::Get<SaveDisk>().Wait();
+    Run::Get<SaveDisk>().WaitBeforeStop();
 }
 
 std::vector<Component*> World::AwakeComponents() const {

@@ -32,7 +32,8 @@ public:
         return matches.empty() ? Ref<T>() : matches.front();
     }
 
-    /// Tells every awake component; a pause and a quit then wait until what was stored is on the disk, for a while.
+    /// Tells every awake component; a pause and a quit then wait until what was stored is on the disk, within the
+    /// save disk's one bound for the game's stop.
     void NotifyPause(bool paused);
     void NotifyQuit();
 

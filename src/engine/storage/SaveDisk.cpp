@@ -2,68 +2,279 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <pthread.h>
 #include <sched.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
+#include <csignal>
 #include <cstdio>
+#include <deque>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <ranges>
+#include <set>
+#include <vector>
 
 #include "engine/core/EnumNames.h"
+#include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 #include "engine/core/Run.h"
 
+// How a group reaches the disk. Each file's new text is written beside it as NAME.new and synced, together with every
+// folder that this made. A group of one file is then renamed into place, as a single rename is whole by itself. A
+// larger group first writes one small record of its files and syncs it: from then on the group counts as stored, and
+// whoever finds the record (the writer, or the next launch before anything is read) renames every NAME.new that is
+// still there over its NAME, syncs their folders and drops the record. Before the record, a kill leaves the old
+// files; after it, the new ones.
+//
+// Where the two rules meet: a file that the disk refuses on its own (its folder cannot be made, or may not be
+// written) is taken out of the group and held aside with its latest text, and the rest of the group goes on. It is
+// tried again with every later group and every wait, and a later store of it replaces the held text. Any other
+// failure (a full disk, an error of the device, a sync that fails) holds the whole group back until the next group or
+// wait, so that a group never lands in part because the disk had a bad moment.
+
 namespace Engine {
-namespace {
 
 namespace fs = std::filesystem;
 using Operation = SaveDisk::Operation;
+using Clock = std::chrono::steady_clock;
+
+struct SaveDisk::Shared {
+    struct Queued {
+        Group files;
+        /// The writer has begun on it: nothing more joins it.
+        bool started = false;
+        /// Its renames may have begun: what is left is to finish them, never to write its files again.
+        bool committed = false;
+        /// Its record lies in the save folder, or else it lands as one file.
+        bool recorded = false;
+        std::string landing;
+        bool failureLogged = false;
+    };
+    struct Message {
+        Log::Level level;
+        std::string text;
+    };
+
+    explicit Shared(fs::path saveFolder) : folder(std::move(saveFolder)) {}
+
+    const fs::path folder;
+    std::mutex mutex;
+    /// Wakes the writer when there is something to try, and whoever waits when the writer has done what it could.
+    std::condition_variable changed;
+    /// Oldest first. The first stays while the writer works on it, with `writing` set.
+    std::deque<Queued> queue;
+    /// Files that their folder refused, each with its latest text, waiting for the next group.
+    Group held;
+    std::set<std::string> warnedOf;
+    bool writing = false;
+    /// The first failed as a whole and waits for a later group, or a wait, before it is tried again.
+    bool blocked = false;
+    /// The save disk is gone: the writer stops at its next operation.
+    std::atomic<bool> ending = false;
+    /// How many times the writer has renamed a new text over each file.
+    std::map<std::string, std::uint64_t> renames;
+    FailureRule failsWhen;
+    std::vector<Message> messages;
+};
+
+namespace {
 
 constexpr std::string_view PreviousEnding = ".previous";
 constexpr std::string_view TemporaryEnding = ".new";
+/// At the top of the save folder, where no save file of the game lies.
+constexpr std::string_view RecordName = "Stores.group";
 
 fs::path Beside(fs::path path, std::string_view ending) {
     return path += ending;
 }
 
-void Require(bool succeeded) {
-    if (!succeeded) throw std::system_error(errno, std::generic_category());
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::system_error(errno, std::generic_category(), std::string(what));
 }
 
-/// The disk work of one store. Runs on the writer; knows nothing of the run.
-class StoreOnDisk {
-public:
-    /// What it has to say goes to `said`, for the main thread to log.
-    StoreOnDisk(fs::path path, const SaveDisk::FailureRule& failsWhen, std::vector<std::string>& said)
-        : _path(std::move(path)), _failsWhen(failsWhen), _said(said) {}
+void Require(bool succeeded, std::string_view what) {
+    if (!succeeded) Fail(what);
+}
 
-    void Store(const std::string& text, bool replacesDamaged) {
-        const fs::path temporary = Beside(_path, TemporaryEnding);
+/// The disk refuses this one file, and will go on doing so, rather than failing as a whole.
+bool RefusesOnlyThisFile(const std::error_code& error) {
+    static const std::set<std::errc> refusals{std::errc::permission_denied,    std::errc::operation_not_permitted,
+                                              std::errc::not_a_directory,      std::errc::is_a_directory,
+                                              std::errc::filename_too_long,    std::errc::too_many_symbolic_link_levels,
+                                              std::errc::read_only_file_system};
+    return error.category() == std::generic_category() && refusals.contains(static_cast<std::errc>(error.value()));
+}
+
+/// Only a regular file of at most the largest size is read: a FIFO there would hang the game, and a device or a sparse
+/// file would fill its memory.
+RegularFile ReadOnDisk(const fs::path& path) {
+    return ReadRegularFile(path, SaveDisk::LargestFile);
+}
+
+/// The disk work of the writer, and of a launch that finds a record. Knows nothing of the run.
+class GroupOnDisk {
+public:
+    struct Outcome {
+        /// Files that their folder refused, and why.
+        std::map<std::string, std::string> refused;
+        bool committed = false;
+        bool recorded = false;
+        /// The one file of a group that needs no record.
+        std::string landing;
+    };
+
+    GroupOnDisk(SaveDisk::Shared& shared, SaveDisk::FailureRule failsWhen, std::vector<std::string>& said)
+        : _shared(shared), _folder(shared.folder), _failsWhen(std::move(failsWhen)), _said(said) {}
+
+    /// Throws when the group could not land and is to be tried again whole; `outcome` says how far it came.
+    void Put(const SaveDisk::Shared::Queued& group, Outcome& outcome) {
+        // A record whose drop failed earlier is finished before anything new is written.
+        CarryOutRecord();
+        if (group.committed) {
+            // A rename that happened, whose folder sync did not: the file is never written again, or it would keep
+            // itself as its previous version.
+            if (!group.recorded) SyncFolder(PathOf(group.landing).parent_path());
+            return;
+        }
+        const SaveDisk::Group& files = group.files;
+        std::vector<std::string> ready;
         try {
-            Begin(Operation::CreateFolder);
-            fs::create_directories(_path.parent_path());
-            ClearTheWay(temporary);
-            _madeTemporary = true;
-            WriteSynced(temporary, text);
-            if (replacesDamaged) SetAside(_path);
-            KeepPrevious();
-            Begin(Operation::Replace);
-            fs::rename(temporary, _path);
-            _madeTemporary = false;
-            // Or a power cut could bring back the folder's old entry, and with it the old file.
-            SyncFolder();
+            for (const auto& [file, store] : files) {
+                try {
+                    Prepare(file, store);
+                    ready.push_back(file);
+                } catch (const std::system_error& error) {
+                    if (!RefusesOnlyThisFile(error.code())) throw;
+                    RemoveTemporary(file);
+                    outcome.refused.emplace(file, error.what());
+                }
+            }
+            if (ready.size() > 1) {
+                // The new texts' own names must outlast a power cut before the record points at them.
+                std::set<fs::path> folders;
+                for (const std::string& file : ready) folders.insert(PathOf(file).parent_path());
+                for (const fs::path& folder : folders) SyncFolder(folder);
+                WriteRecord(ready);
+            }
         } catch (...) {
-            std::error_code ignored;
-            if (_madeTemporary) fs::remove(temporary, ignored);
+            if (!_shared.ending) {
+                for (const std::string& file : ready) RemoveTemporary(file);
+            }
             throw;
         }
+        if (ready.empty()) return;
+        if (ready.size() > 1) {
+            outcome.committed = outcome.recorded = true;
+            CarryOutRecord();
+            return;
+        }
+        const fs::path path = PathOf(ready.front());
+        Rename(ready.front());
+        outcome.committed = true;
+        outcome.landing = ready.front();
+        // Or a power cut could bring back the folder's old entry, and with it the old file.
+        SyncFolder(path.parent_path());
+    }
+
+    /// Puts in place every file of a record that is found; nothing when there is none.
+    void CarryOutRecord() {
+        const fs::path record = _folder / RecordName;
+        if (fs::symlink_status(record).type() == fs::file_type::not_found) return;
+        std::vector<std::string> files;
+        const RegularFile found = ReadOnDisk(record);
+        try {
+            for (const auto& file : nlohmann::json::parse(found.text)) files.push_back(file.get<std::string>());
+        } catch (const nlohmann::json::exception&) {
+            // Written beside and renamed into place, it is whole unless something else wrote it. Set aside, not
+            // dropped, since it is not ours then, and a folder there could not be dropped at all.
+            SetAside(record, found.Read() ? "is damaged" : "is " + found.what + ", not a record of stores");
+            return;
+        }
+        std::set<fs::path> folders;
+        for (const std::string& file : files) {
+            if (!SaveDisk::IsInside(file)) continue;
+            if (fs::symlink_status(Beside(PathOf(file), TemporaryEnding)).type() == fs::file_type::regular) {
+                Rename(file);
+            }
+            folders.insert(PathOf(file).parent_path());
+        }
+        // A folder removed since holds nothing to keep, and must not hold back every later store.
+        for (const fs::path& folder : folders) {
+            if (std::error_code error; fs::is_directory(folder, error)) SyncFolder(folder);
+        }
+        Begin(Operation::DropRecord);
+        Require(unlink(record.c_str()) == 0 || errno == ENOENT, "drop the record");
+        // Or a power cut could bring the record back over the next group's new texts.
+        SyncFolder(_folder);
     }
 
 private:
+    fs::path PathOf(const std::string& file) const { return _folder / file; }
+
     void Begin(Operation operation) const {
+        const auto stop = [&] {
+            if (_shared.ending) {
+                throw std::system_error(std::make_error_code(std::errc::operation_canceled), "the game has ended");
+            }
+        };
+        stop();
         if (_failsWhen && _failsWhen(operation)) {
             throw std::system_error(std::make_error_code(std::errc::no_space_on_device),
                                     std::string(EnumName(operation)));
         }
+        stop();
+    }
+
+    void Prepare(const std::string& file, const SaveDisk::Pending& store) {
+        const fs::path path = PathOf(file);
+        const fs::path temporary = Beside(path, TemporaryEnding);
+        MakeFolders(path.parent_path());
+        ClearTheWay(temporary);
+        WriteSynced(temporary, store.text);
+        if (store.repairs) {
+            KeepDamaged(path);
+        } else {
+            KeepPrevious(path);
+        }
+    }
+
+    void RemoveTemporary(const std::string& file) const {
+        std::error_code ignored;
+        if (fs::symlink_status(Beside(PathOf(file), TemporaryEnding), ignored).type() == fs::file_type::regular) {
+            fs::remove(Beside(PathOf(file), TemporaryEnding), ignored);
+        }
+    }
+
+    /// Makes what is missing of the folder, and syncs each folder made and the one that holds it, so that a power
+    /// cut cannot drop a new folder while later stores survive.
+    void MakeFolders(const fs::path& folder) {
+        std::vector<fs::path> missing;
+        for (fs::path path = folder;; path = path.parent_path()) {
+            struct stat found {};
+            if (stat(path.c_str(), &found) == 0) {
+                if (!S_ISDIR(found.st_mode)) {
+                    errno = ENOTDIR;
+                    Fail(fmt::format("make the folder {}", folder.string()));
+                }
+                break;
+            }
+            if (errno != ENOENT || path == path.parent_path()) Fail(fmt::format("make the folder {}", path.string()));
+            missing.push_back(path);
+        }
+        Begin(Operation::CreateFolder);
+        if (missing.empty()) return;
+        for (auto path = missing.rbegin(); path != missing.rend(); ++path) {
+            Require(mkdir(path->c_str(), 0755) == 0 || errno == EEXIST,
+                    fmt::format("make the folder {}", path->string()));
+        }
+        for (const fs::path& path : missing) SyncFolder(path);
+        SyncFolder(missing.back().parent_path());
     }
 
     /// Our own leftover of a store that a kill cut short is a plain file, which is written over. Anything else there
@@ -73,69 +284,201 @@ private:
         if (type != fs::file_type::not_found && type != fs::file_type::regular) SetAside(path, "was in the way");
     }
 
-    void SetAside(const fs::path& path, std::string_view why = "is damaged") {
-        if (fs::symlink_status(path).type() == fs::file_type::not_found) return;
+    void SetAside(const fs::path& path, std::string_view why) {
         Begin(Operation::SetAside);
+        const fs::path aside = FreeDamagedName(path);
+        Require(rename(path.c_str(), aside.c_str()) == 0, "set aside");
+        _said.push_back(fmt::format("{} {}; it is kept as {}.", path.filename().string(), why, aside.string()));
+    }
+
+    static fs::path FreeDamagedName(const fs::path& path) {
         fs::path aside;
         for (int number = 1; aside.empty() || fs::symlink_status(aside).type() != fs::file_type::not_found; ++number) {
             aside = Beside(path, fmt::format(".damaged-{}", number));
         }
-        fs::rename(path, aside);
-        _said.push_back(fmt::format("{} {}; it is kept as {}.", path.filename().string(), why, aside.string()));
+        return aside;
     }
 
     void WriteSynced(const fs::path& path, const std::string& text) const {
         Begin(Operation::Open);
         const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(path.c_str(), "wb"), &std::fclose);
-        Require(stream != nullptr);
+        Require(stream != nullptr, "open");
         Begin(Operation::Write);
-        Require(std::fwrite(text.data(), 1, text.size(), stream.get()) == text.size() &&
-                std::fflush(stream.get()) == 0);
+        Require(std::fwrite(text.data(), 1, text.size(), stream.get()) == text.size() && std::fflush(stream.get()) == 0,
+                "write");
         Sync(fileno(stream.get()), Operation::Sync);
     }
 
-    void KeepPrevious() {
-        if (!fs::exists(_path)) return;
-        Begin(Operation::KeepPrevious);
-        // A second name, not a rename, so that the file is there at every moment. Some file systems can only copy.
-        const fs::path previous = Beside(_path, PreviousEnding);
-        ClearTheWay(previous);
-        fs::remove(previous);
-        std::error_code noLink;
-        fs::create_hard_link(_path, previous, noLink);
-        if (noLink) fs::copy_file(_path, previous);
+    /// A second name for the file as it is, so that the file itself is there at every moment. Some file systems can
+    /// only copy; the copy is synced as the file is.
+    void SecondName(const fs::path& path, const fs::path& second) const {
+        if (link(path.c_str(), second.c_str()) == 0) return;
+        std::error_code error;
+        fs::copy_file(path, second, fs::copy_options::overwrite_existing, error);
+        if (error) throw std::system_error(error, "copy");
+        const int copy = open(second.c_str(), O_RDONLY | O_CLOEXEC);
+        Require(copy >= 0, "open the copy");
+        SyncAndClose(copy, Operation::Sync);
     }
 
-    void SyncFolder() const {
-        const int folder = open(_path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        Require(folder >= 0);
+    void KeepPrevious(const fs::path& path) {
+        if (fs::symlink_status(path).type() == fs::file_type::not_found) return;
+        Begin(Operation::KeepPrevious);
+        const fs::path previous = Beside(path, PreviousEnding);
+        ClearTheWay(previous);
+        Require(unlink(previous.c_str()) == 0 || errno == ENOENT, "drop the previous version");
+        SecondName(path, previous);
+    }
+
+    /// The damaged file keeps its place until the repair is renamed over it: a kill in between leaves it readable.
+    void KeepDamaged(const fs::path& path) {
+        if (fs::symlink_status(path).type() == fs::file_type::not_found) return;
+        Begin(Operation::SetAside);
+        const fs::path aside = FreeDamagedName(path);
+        if (fs::symlink_status(path).type() == fs::file_type::regular) {
+            SecondName(path, aside);
+        } else {
+            Require(rename(path.c_str(), aside.c_str()) == 0, "set aside");
+        }
+        _said.push_back(fmt::format("{} is damaged; it is kept as {}.", path.filename().string(), aside.string()));
+    }
+
+    void WriteRecord(const std::vector<std::string>& files) {
+        const fs::path record = _folder / RecordName;
+        const fs::path temporary = Beside(record, TemporaryEnding);
+        ClearTheWay(temporary);
+        WriteSynced(temporary, nlohmann::json(files).dump());
+        Begin(Operation::Replace);
+        Require(rename(temporary.c_str(), record.c_str()) == 0, "rename the record");
+        SyncFolder(_folder);
+    }
+
+    void Rename(const std::string& file) {
+        const fs::path path = PathOf(file);
+        Begin(Operation::Replace);
+        Require(rename(Beside(path, TemporaryEnding).c_str(), path.c_str()) == 0, "rename");
+        const std::lock_guard lock(_shared.mutex);
+        ++_shared.renames[file];
+    }
+
+    void SyncFolder(const fs::path& path) const {
+        const int folder = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        Require(folder >= 0, "open the folder");
+        SyncAndClose(folder, Operation::SyncFolder);
+    }
+
+    void SyncAndClose(int descriptor, Operation operation) const {
         try {
-            Sync(folder, Operation::SyncFolder);
+            Sync(descriptor, operation);
         } catch (...) {
-            close(folder);
+            close(descriptor);
             throw;
         }
-        close(folder);
+        close(descriptor);
     }
 
     /// The hook and the call are one, so that a test of the hook also finds the call gone.
     void Sync(int descriptor, Operation operation) const {
         Begin(operation);
-        Require(fsync(descriptor) == 0);
+        Require(fsync(descriptor) == 0, "sync");
     }
 
-    const fs::path _path;
-    const SaveDisk::FailureRule& _failsWhen;
+    SaveDisk::Shared& _shared;
+    const fs::path _folder;
+    const SaveDisk::FailureRule _failsWhen;
     std::vector<std::string>& _said;
-    bool _madeTemporary = false;
 };
+
+std::size_t Count(const SaveDisk::Shared& shared) {
+    std::size_t count = shared.held.size();
+    for (const auto& queued : shared.queue) count += queued.files.size();
+    return count;
+}
+
+/// The writer: one group after the other, oldest first.
+void Write(const std::shared_ptr<SaveDisk::Shared>& shared) {
+    // Waking the writer must not take the main thread's core away in the middle of a frame.
+    const sched_param noPriority{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &noPriority);
+    std::unique_lock lock(shared->mutex);
+    for (;;) {
+        shared->changed.wait(lock, [&] { return shared->ending || (!shared->queue.empty() && !shared->blocked); });
+        if (shared->ending) return;
+        SaveDisk::Shared::Queued& front = shared->queue.front();
+        if (!std::exchange(front.started, true)) {
+            // What was held aside is tried again with this group, unless the group has a newer text of it.
+            front.files.merge(shared->held);
+            shared->held.clear();
+        }
+        // Copies, for the queue may grow meanwhile.
+        const SaveDisk::Shared::Queued work = front;
+        const SaveDisk::FailureRule failsWhen = shared->failsWhen;
+        shared->writing = true;
+        lock.unlock();
+        std::vector<std::string> said;
+        GroupOnDisk::Outcome outcome;
+        std::optional<std::string> failure;
+        try {
+            GroupOnDisk(*shared, failsWhen, said).Put(work, outcome);
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+        lock.lock();
+        shared->writing = false;
+        for (std::string& text : said) shared->messages.push_back({Log::Level::Info, std::move(text)});
+        SaveDisk::Shared::Queued& done = shared->queue.front();
+        if (outcome.committed) {
+            done.committed = true;
+            done.recorded = outcome.recorded;
+            done.landing = outcome.landing;
+        }
+        // Once the rest of the group has landed, or is sure to, what its folder refused waits on its own. Before
+        // that, the group is tried again whole.
+        if (!failure || outcome.committed) {
+            for (auto& [file, reason] : outcome.refused) {
+                auto refused = done.files.extract(file);
+                // A later group that holds a newer text of the file supersedes this one.
+                const bool newer = std::ranges::any_of(shared->queue | std::views::drop(1),
+                                                       [&](const auto& later) { return later.files.contains(file); });
+                if (!newer) shared->held.insert_or_assign(file, std::move(refused.mapped()));
+                if (shared->warnedOf.insert(file).second) {
+                    shared->messages.push_back(
+                        {Log::Level::Warning,
+                         fmt::format("Could not store {} ({}); it is kept aside and tried again with every later "
+                                     "store, and the other files go on.",
+                                     file, reason)});
+                }
+            }
+        }
+        if (failure) {
+            shared->blocked = true;
+            if (!std::exchange(done.failureLogged, true)) {
+                const std::string files = fmt::format("{}", fmt::join(std::views::keys(done.files), ", "));
+                shared->messages.push_back(
+                    {Log::Level::Warning,
+                     fmt::format("Could not store {} ({}); the next store tries again.", files, *failure)});
+            }
+        } else {
+            for (const auto& [file, store] : done.files) {
+                if (shared->warnedOf.erase(file) > 0) {
+                    shared->messages.push_back({Log::Level::Info, fmt::format("{} is stored now.", file)});
+                }
+            }
+            if (done.failureLogged) {
+                shared->messages.push_back({Log::Level::Info, "The stores that failed are on the disk now."});
+            }
+            shared->queue.pop_front();
+        }
+        shared->changed.notify_all();
+    }
+}
 
 }  // namespace
 
 SaveDisk::FailureHook& SaveDisk::FailureHook::operator=(FailureRule rule) {
-    std::unique_lock lock(_disk._mutex);
-    _disk.AwaitSettled(lock, LongestWait);
-    _disk._failsWhen = std::move(rule);
+    _disk.SettleBy(Clock::now() + LongestWait);
+    const std::lock_guard lock(_disk._shared->mutex);
+    _disk._shared->failsWhen = std::move(rule);
     return *this;
 }
 
@@ -146,26 +489,48 @@ bool SaveDisk::IsInside(const std::string& file) {
            file.find('\0') == std::string::npos;
 }
 
-SaveDisk::SaveDisk() : _folder(Run::Current().setup.saveFolder) {
-    Run::Current().AddPass(Phase::EndOfFrame, [this] { ReportMessages(); });
+SaveDisk::SaveDisk() : _folder(Run::Current().setup.saveFolder), _shared(std::make_shared<Shared>(_folder)) {
+    // Before anything is read: a group that a kill cut short after its record is put in place whole.
+    std::vector<std::string> said;
+    try {
+        GroupOnDisk(*_shared, {}, said).CarryOutRecord();
+    } catch (const std::exception& error) {
+        said.push_back(fmt::format("Could not finish the last stores ({}); the next store tries again.", error.what()));
+    }
+    for (std::string& text : said) _shared->messages.push_back({Log::Level::Warning, std::move(text)});
+    Run::Current().AddPass(Phase::EndOfFrame, [this] {
+        CloseGroup();
+        ReportMessages();
+    });
 }
 
 SaveDisk::~SaveDisk() {
-    std::unique_lock lock(_mutex);
-    AwaitSettled(lock, LongestWait);
-    _ending = true;
-    _changed.notify_all();
-    lock.unlock();
-    if (_writer.joinable()) _writer.join();
+    WaitBeforeStop();
+    bool busy = false;
+    {
+        const std::lock_guard lock(_shared->mutex);
+        _shared->ending = true;
+        busy = _shared->writing;
+    }
+    _shared->changed.notify_all();
+    // A writer stuck in the disk keeps what it shares alive, and stops at its next operation.
+    if (_writer.joinable()) {
+        if (busy) {
+            _writer.detach();
+        } else {
+            _writer.join();
+        }
+    }
     ReportMessages();
-    if (!_unstored.empty()) {
-        Log::Warning(fmt::format("Stores that never reached the disk, as the game ends: {}.", _unstored.size()));
+    if (const std::size_t left = Waiting(); left > 0) {
+        Log::Warning(fmt::format("Stores that never reached the disk, as the game ends: {}.", left));
     }
 }
 
-fs::path SaveDisk::PathOf(const std::string& file) const {
+std::string SaveDisk::Normal(const std::string& file) const {
     if (!IsInside(file)) throw std::invalid_argument(fmt::format("\"{}\" is not a file of the save folder", file));
-    return _folder / file;
+    // One name for one file, however the caller spelled it.
+    return fs::path(file).lexically_normal().generic_string();
 }
 
 std::optional<std::string> SaveDisk::Read(const std::string& file, Version version) {
@@ -176,29 +541,50 @@ std::optional<std::string> SaveDisk::Read(const std::string& file, Version versi
 }
 
 RegularFile SaveDisk::Find(const std::string& file, Version version) {
-    const fs::path path = Beside(PathOf(file), version == Version::Previous ? PreviousEnding : "");
+    const std::string name = Normal(file);
+    const fs::path path = _folder / name;
+    // What is still to land of the file, newest first.
+    std::vector<Pending> pending;
+    std::uint64_t renames = 0;
+    if (const auto open = _open.find(name); open != _open.end()) pending.push_back(open->second);
     {
-        std::unique_lock lock(_mutex);
-        if (version == Version::Current) {
-            const auto last = std::ranges::find(_unstored.rbegin(), _unstored.rend(), file, &Unstored::file);
-            if (last != _unstored.rend()) return {.status = RegularFile::Status::Read, .text = last->text, .what = {}};
-        } else if (IsWaiting(file)) {
-            // The writer is about to replace the previous version; read it once the writer is done.
-            AwaitSettled(lock, LongestWait);
+        const std::lock_guard lock(_shared->mutex);
+        for (auto queued = _shared->queue.rbegin(); queued != _shared->queue.rend(); ++queued) {
+            if (const auto found = queued->files.find(name); found != queued->files.end()) {
+                pending.push_back(found->second);
+            }
         }
+        if (const auto held = _shared->held.find(name); held != _shared->held.end()) pending.push_back(held->second);
+        renames = _shared->renames[name];
     }
     ReportMessages();
-    return ReadRegularFile(path, LargestFile);
+    const auto stored = [](const Pending& store) {
+        return RegularFile{.status = RegularFile::Status::Read, .text = store.text, .what = {}};
+    };
+    if (version == Version::Current) return pending.empty() ? ReadOnDisk(path) : stored(pending.front());
+
+    // The previous version is the one that the disk will keep beside the file once all of that has landed: the text
+    // before the newest plain store (a repair leaves the previous version as it was).
+    const auto plain = std::ranges::find(pending, false, &Pending::repairs);
+    if (plain == pending.end()) return ReadOnDisk(Beside(path, PreviousEnding));
+    if (plain + 1 != pending.end()) return stored(*(plain + 1));
+    // The file as it is on the disk now, unless the writer renamed the store over it meanwhile: then it kept the file
+    // as its previous version first.
+    RegularFile onDisk = ReadOnDisk(path);
+    const std::lock_guard lock(_shared->mutex);
+    return _shared->renames[name] == renames ? onDisk : ReadOnDisk(Beside(path, PreviousEnding));
 }
 
 std::optional<fs::path> SaveDisk::SetAsidePrevious(const std::string& file) {
-    const fs::path previous = Beside(PathOf(file), PreviousEnding);
-    std::unique_lock lock(_mutex);
-    // Only once the writer is done with the file is its previous version ours to move; the lock keeps it from
-    // starting on the file again meanwhile.
-    if (IsWaiting(file)) AwaitSettled(lock, LongestWait);
-    if (_writing && _unstored.front().file == file) return std::nullopt;
-    if (_failsWhen && _failsWhen(Operation::SetAside)) return std::nullopt;
+    const std::string name = Normal(file);
+    const fs::path previous = Beside(_folder / name, PreviousEnding);
+    const std::lock_guard lock(_shared->mutex);
+    // While a store of the file is still to land, the writer may be keeping a new previous version: the damaged one is
+    // not ours to move then. Nothing else reaches the writer while the lock is held.
+    const bool pending =
+        _open.contains(name) || _shared->held.contains(name) ||
+        std::ranges::any_of(_shared->queue, [&](const auto& queued) { return queued.files.contains(name); });
+    if (pending || (_shared->failsWhen && _shared->failsWhen(Operation::SetAside))) return std::nullopt;
     // Bounded, so that a folder that cannot be looked into does not keep the loader here.
     constexpr int MostAsides = 10'000;
     for (int number = 1; number <= MostAsides; ++number) {
@@ -212,111 +598,106 @@ std::optional<fs::path> SaveDisk::SetAsidePrevious(const std::string& file) {
 }
 
 void SaveDisk::Store(const std::string& file, std::string text) {
-    Enqueue(file, std::move(text), false);
+    Add(file, std::move(text), false);
 }
 
 void SaveDisk::Repair(const std::string& file, std::string text) {
-    Enqueue(file, std::move(text), true);
+    Add(file, std::move(text), true);
 }
 
-void SaveDisk::Enqueue(const std::string& file, std::string text, bool replacesDamaged) {
-    PathOf(file);
+void SaveDisk::Add(const std::string& file, std::string text, bool repairs) {
+    Pending& pending = _open[Normal(file)];
+    pending.text = std::move(text);
+    pending.repairs |= repairs;
+}
+
+void SaveDisk::CloseGroup() {
+    if (_open.empty()) return;
     {
-        const std::lock_guard lock(_mutex);
-        // Never merged with a store still waiting: each store keeps the one before it as the previous version.
-        _unstored.push_back({file, std::move(text), replacesDamaged});
-        _blocked = false;
-        _waitRanOut = false;
-        if (!_writer.joinable()) _writer = std::thread(&SaveDisk::Write, this);
+        const std::lock_guard lock(_shared->mutex);
+        auto& queue = _shared->queue;
+        if (!queue.empty() && !queue.back().started) {
+            // The last group still waits: the two land as one, which skips no order. A slow disk then never falls
+            // further behind than one group.
+            for (auto& [file, store] : _open) {
+                Pending& merged = queue.back().files[file];
+                merged.repairs |= store.repairs;
+                merged.text = std::move(store.text);
+            }
+        } else {
+            queue.push_back({std::move(_open)});
+        }
+        _shared->blocked = false;
+        if (!_writer.joinable()) {
+            // Signals go to the main thread, which ends the game in an orderly way.
+            sigset_t signals;
+            sigemptyset(&signals);
+            sigaddset(&signals, SIGTERM);
+            sigaddset(&signals, SIGINT);
+            sigset_t before;
+            pthread_sigmask(SIG_BLOCK, &signals, &before);
+            _writer = std::thread(Write, _shared);
+            pthread_sigmask(SIG_SETMASK, &before, nullptr);
+        }
     }
-    _changed.notify_all();
-    ReportMessages();
+    _open.clear();
+    _shared->changed.notify_all();
+}
+
+bool SaveDisk::WaitBeforeStop() {
+    // The one place that decides how long the game waits for the disk.
+    if (!_stoppingSince) _stoppingSince = Clock::now();
+    return SettleBy(*_stoppingSince + LongestWait);
+}
+
+void SaveDisk::Resume() {
+    _stoppingSince.reset();
 }
 
 bool SaveDisk::Wait(std::chrono::milliseconds longest) {
-    std::unique_lock lock(_mutex);
-    const std::size_t left = AwaitSettled(lock, longest);
-    const bool warn = left > 0 && left != _leftAtLastWarning;
-    _leftAtLastWarning = left;
-    lock.unlock();
+    return SettleBy(Clock::now() + longest);
+}
+
+std::size_t SaveDisk::Waiting() {
+    const std::lock_guard lock(_shared->mutex);
+    return Count(*_shared) + _open.size();
+}
+
+bool SaveDisk::SettleBy(Clock::time_point deadline) {
+    CloseGroup();
+    std::size_t left = 0;
+    {
+        std::unique_lock lock(_shared->mutex);
+        // What failed is tried once more, and what was held aside with it.
+        if (_shared->queue.empty() && !_shared->held.empty()) _shared->queue.emplace_back();
+        _shared->blocked = false;
+        _shared->changed.notify_all();
+        _shared->changed.wait_until(
+            lock, deadline, [this] { return !_shared->writing && (_shared->queue.empty() || _shared->blocked); });
+        left = Count(*_shared);
+    }
     ReportMessages();
-    if (warn) {
+    if (left > 0 && left != _leftAtLastWarning) {
         Log::Warning(fmt::format("Stores not on the disk yet: {}. They are tried again with the next store.", left));
     }
+    _leftAtLastWarning = left;
     return left == 0;
 }
 
-std::size_t SaveDisk::AwaitSettled(std::unique_lock<std::mutex>& lock, std::chrono::milliseconds longest) {
-    // A quit or a pause is bounded as a whole, however many of its parts wait.
-    if (_unstored.empty() || _waitRanOut) return _unstored.size();
-    _blocked = false;
-    _changed.notify_all();
-    const bool settled =
-        _changed.wait_for(lock, longest, [this] { return !_writing && (_unstored.empty() || _blocked); });
-    _waitRanOut = !settled;
-    return _unstored.size();
-}
-
-bool SaveDisk::IsWaiting(const std::string& file) const {
-    return std::ranges::find(_unstored, file, &Unstored::file) != _unstored.end();
-}
-
 void SaveDisk::ReportMessages() {
-    std::vector<Message> messages;
+    std::vector<Shared::Message> messages;
     {
-        const std::lock_guard lock(_mutex);
-        if (_messages.empty()) return;
-        messages.swap(_messages);
+        const std::lock_guard lock(_shared->mutex);
+        if (_shared->messages.empty()) return;
+        messages.swap(_shared->messages);
     }
-    for (Message& message : messages) {
+    for (Shared::Message& message : messages) {
         if (message.level == Log::Level::Warning) {
             Log::Warning(std::move(message.text));
         } else {
             Log::Info(std::move(message.text));
         }
     }
-}
-
-void SaveDisk::Write() {
-    // Waking the writer must not take the main thread's core away in the middle of a frame.
-    const sched_param noPriority{};
-    pthread_setschedparam(pthread_self(), SCHED_BATCH, &noPriority);
-    std::unique_lock lock(_mutex);
-    for (;;) {
-        _changed.wait(lock, [this] { return _ending || (!_unstored.empty() && !_blocked); });
-        if (_ending) return;
-        // A copy, for the queue may grow meanwhile.
-        const Unstored unstored = _unstored.front();
-        const FailureRule failsWhen = _failsWhen;
-        _writing = true;
-        lock.unlock();
-        std::vector<std::string> said;
-        const std::optional<std::string> failure = TryStore(unstored, failsWhen, said);
-        lock.lock();
-        _writing = false;
-        for (std::string& text : said) _messages.push_back({Log::Level::Info, std::move(text)});
-        if (!failure) {
-            _unstored.pop_front();
-            if (_unstored.empty()) _leftAtLastWarning = 0;
-        } else {
-            _blocked = true;
-            if (!std::exchange(_unstored.front().failureLogged, true)) {
-                _messages.push_back({Log::Level::Warning, *failure});
-            }
-        }
-        _changed.notify_all();
-    }
-}
-
-std::optional<std::string> SaveDisk::TryStore(const Unstored& unstored, const FailureRule& failsWhen,
-                                              std::vector<std::string>& said) const {
-    try {
-        StoreOnDisk(PathOf(unstored.file), failsWhen, said).Store(unstored.text, unstored.replacesDamaged);
-    } catch (const std::exception& error) {
-        return fmt::format("Could not store {} ({}); the next store tries again.", unstored.file, error.what());
-    }
-    if (unstored.failureLogged) said.push_back(fmt::format("{} is stored now.", unstored.file));
-    return std::nullopt;
 }
 
 }  // namespace Engine

@@ -1,37 +1,40 @@
 #pragma once
 
 #include <chrono>
-#include <condition_variable>
-#include <deque>
 #include <filesystem>
 #include <functional>
-#include <mutex>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/RegularFile.h"
 
 namespace Engine {
 
-/// Keeps the texts of the save folder whole through kills and full disks. Beside a file lie its version before the last
-/// store ("Name.previous") and whatever was found damaged ("Name.damaged-1"). Reached by Run::Get<SaveDisk>().
+/// Keeps the texts of the save folder whole through kills, power cuts, full disks and disks that hang. Beside a file
+/// lie its version before the last store ("Name.previous") and whatever was found damaged ("Name.damaged-1"). Reached
+/// by Run::Get<SaveDisk>().
 ///
-/// A store only hands its text over. One writer thread of the save disk's own puts the texts on the disk, one after
-/// the other in the order they were stored, so that the files on the disk are always a set the game itself had.
+/// A store only hands its text over. The stores of one frame are one group: one writer thread of the save disk's own
+/// puts the groups on the disk one after the other, each whole or not at all, so that a kill leaves the files as they
+/// were after some frame. A file that cannot be stored at all (its folder refuses it) is held aside and tried again
+/// with every later group, so that it holds back no other file; see SaveDisk.cpp.
 class SaveDisk {
 public:
     enum class Version { Current, Previous };
-    enum class Operation { CreateFolder, SetAside, Open, Write, Sync, KeepPrevious, Replace, SyncFolder };
+    enum class Operation { CreateFolder, SetAside, Open, Write, Sync, KeepPrevious, Replace, SyncFolder, DropRecord };
     using FailureRule = std::function<bool(Operation)>;
 
-    /// The longest that a pause, a quit or the end of the run waits for the disk.
+    /// How long the game waits for the disk once it is about to stop: from the first pause, quit, window close, signal
+    /// or end of the run on, until it resumes.
     static constexpr std::chrono::milliseconds LongestWait{2000};
 
-    /// For tests: an operation fails, as on a full disk, whenever the rule returns true. Giving a rule first waits
-    /// for the stores made before it, so that each store meets the rule that was given when it was made.
+    /// For tests: an operation fails, as on a full disk, whenever the rule returns true, and a rule that sleeps makes
+    /// the disk slow. Giving a rule first waits for the stores made before it (for as long as Wait does), so that each
+    /// store meets the rule that was given when it was made. The writer may still call a rule after the run is gone.
     class FailureHook {
     public:
         explicit FailureHook(SaveDisk& disk) : _disk(disk) {}
@@ -45,9 +48,9 @@ public:
     /// Whether the path names a file inside the save folder. Everything below throws for one that does not.
     static bool IsInside(const std::string& file);
 
-    /// On the save folder of the current run.
+    /// On the save folder of the current run. A group that a kill cut short is put in place first.
     SaveDisk();
-    /// Waits for the disk as a quit does, then ends the writer; what has still not reached the disk is lost then.
+    /// Waits for the disk as a quit does. A writer that is still busy then is left to itself: the game ends without it.
     ~SaveDisk();
     SaveDisk(const SaveDisk&) = delete;
     SaveDisk& operator=(const SaveDisk&) = delete;
@@ -56,66 +59,59 @@ public:
     static constexpr std::size_t LargestFile = 1 << 20;
 
     /// What was last stored, even if it has not reached the disk yet; nothing when there is no such file, and an empty
-    /// text for anything else that cannot be read as a save file.
+    /// text for anything else that cannot be read as a save file. Never waits.
     std::optional<std::string> Read(const std::string& file, Version version = Version::Current);
     /// The same, saying what stands at the path when it is not a save file that can be read: a FIFO, a device, a
     /// folder, or a file larger than LargestFile. None of them is opened, or read past that size.
     RegularFile Find(const std::string& file, Version version = Version::Current);
     /// Moves a damaged previous version out of the way for good, so that no later store writes over it. Returns where
-    /// it is kept now, or nothing when it could not be moved.
+    /// it is kept now, or nothing when it could not be moved, as while a store of the file is still to land.
     std::optional<std::filesystem::path> SetAsidePrevious(const std::string& file);
-    /// A store that fails leaves the old file whole, and is tried again, in its turn, with every later store.
+    /// Joins the frame's group. A later store of the same file in the same group replaces it.
     void Store(const std::string& file, std::string text);
-    /// Moves the damaged file out of the way for good, and stores the text in its place.
+    /// Keeps the damaged file beside it for good, and stores the text in its place.
     void Repair(const std::string& file, std::string text);
-    /// Waits until everything stored so far is on the disk, trying a failed store once more, but no longer than
-    /// `longest`. Once a wait has run out, the next waits only after a new store. Warns when something is left, and
-    /// returns whether nothing is.
+
+    /// The game is about to stop (a pause, a quit, the end of the run): waits until what was stored is on the disk,
+    /// within what is left of the one bound that the first of them started. Returns whether nothing is left.
+    bool WaitBeforeStop();
+    /// The game plays on after a pause: the next stop has a bound of its own.
+    void Resume();
+    /// Waits until what was stored is on the disk, or `longest` has passed, trying what failed once more. For tests
+    /// and the benchmark; the game itself only waits before it stops.
     bool Wait(std::chrono::milliseconds longest = LongestWait);
+
+    /// Stores that have not reached the disk yet, held aside ones included: one for each file of each group.
+    std::size_t Waiting();
 
     FailureHook failsWhen{*this};
 
-private:
-    struct Unstored {
-        std::string file;
+    /// A file's text that is still to land.
+    struct Pending {
         std::string text;
-        bool replacesDamaged = false;
-        bool failureLogged = false;
+        bool repairs = false;
     };
-    struct Message {
-        Log::Level level;
-        std::string text;
-    };
+    /// By the file's one name.
+    using Group = std::map<std::string, Pending>;
+    /// What the writer shares with the game. It outlives the save disk while the writer runs.
+    struct Shared;
 
-    std::filesystem::path PathOf(const std::string& file) const;
-    void Enqueue(const std::string& file, std::string text, bool replacesDamaged);
-    std::size_t AwaitSettled(std::unique_lock<std::mutex>& lock, std::chrono::milliseconds longest);
-    bool IsWaiting(const std::string& file) const;
+private:
+    std::string Normal(const std::string& file) const;
+    void Add(const std::string& file, std::string text, bool repairs);
+    /// Hands the frame's group to the writer.
+    void CloseGroup();
+    bool SettleBy(std::chrono::steady_clock::time_point deadline);
     void ReportMessages();
 
-    // The writer's side.
-    void Write();
-    /// Nothing when the store reached the disk, or else what to warn of.
-    std::optional<std::string> TryStore(const Unstored& unstored, const FailureRule& failsWhen,
-                                        std::vector<std::string>& said) const;
-
     const std::filesystem::path _folder;
-
-    std::mutex _mutex;
-    /// Wakes the writer when there is something to try, and whoever waits when the writer has done what it could.
-    std::condition_variable _changed;
-    /// Oldest first. The first stays in the queue while the writer works on it, with `_writing` set.
-    std::deque<Unstored> _unstored;
-    bool _writing = false;
-    /// The first failed and waits for a later store, or a wait, before it is tried again.
-    bool _blocked = false;
-    bool _ending = false;
-    /// A wait ran out, and nothing was stored since.
-    bool _waitRanOut = false;
-    std::size_t _leftAtLastWarning = 0;
-    FailureRule _failsWhen;
-    std::vector<Message> _messages;
+    /// The frame's group, which only the main thread sees until it is closed.
+    Group _open;
+    std::shared_ptr<Shared> _shared;
     std::thread _writer;
+    /// When the game began to stop, and has not resumed since.
+    std::optional<std::chrono::steady_clock::time_point> _stoppingSince;
+    std::size_t _leftAtLastWarning = 0;
 };
 
 }  // namespace Engine

@@ -3,7 +3,6 @@
 #include <set>
 #include <vector>
 
-#include "engine/storage/SaveDisk.h"
 #include "engine/storage/SaveFiles.h"
 #include "framework/Framework.h"
 
@@ -49,7 +48,6 @@ void Store() {
         files.insert(entry->file);
     }
     for (const std::string& file : files) Run::Get<SaveFiles>().StoreCached(file);
-    Run::Get<SaveDisk>().Wait();
 }
 
 std::size_t Count() {

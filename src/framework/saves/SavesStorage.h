@@ -24,8 +24,8 @@ void AddSave(std::shared_ptr<SavedEntry> entry);
 /// Gives the entry the last word on its key, over any younger entry that read the key before this assignment.
 void MarkAssigned(const std::shared_ptr<SavedEntry>& entry);
 /// Writes every value that was read or assigned, oldest first, and only then stores each of their files, once: a kill
-/// in between never finds a stale value on disk. Returns once they are on the disk, or after the save disk's longest
-/// wait.
+/// in between never finds a stale value on disk. They land with the frame's other stores; a pause or a quit then
+/// waits for them.
 void Store();
 std::size_t Count();
 

@@ -61,10 +61,11 @@ void DrawTalentButton::OnClick() {
     const Ref<TalentCardDrawPopup> popup = _popup.Get();
     if (!CanDraw() || !popup->isFullyHidden() || popup->showBlocker.isBlocked()) return;
 
-    // Showing draws a talent and reserves it. Paying only then, no moment is left at which a kill could cost gems.
-    popup->Show();
     currencyModel->Use(static_cast<float>(price()));
     _drawsCount.SetValue(std::min(_drawsCount.value() + 1, MostDraws));
+    // Showing draws a talent and reserves it. The payment, the count and the reservation are stored in this one frame,
+    // and so reach the disk together.
+    popup->Show();
 
     popup->hideCompleted.Once(this, [this] { onDrawEnded.Dispatch(); });
     popup->hideStarted.Once(this, &DrawTalentButton::ValidateButton);

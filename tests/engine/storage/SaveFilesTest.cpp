@@ -33,7 +33,12 @@ class Saving : public Testing::RunTest {
 protected:
     static SaveFiles& Saves() { return Run::Get<SaveFiles>(); }
     static int Level() { return Saves().Load("level", File, -1); }
-    static void SaveLevel(int level) { Saves().Save("level", File, level); }
+    /// And lets it land, so that the next store keeps it as the previous version: stores that wait together land as
+    /// one.
+    static void SaveLevel(int level) {
+        Saves().Save("level", File, level);
+        Run::Get<SaveDisk>().Wait();
+    }
 
     std::string OnDisk(const std::string& ending = "") const {
         std::ifstream stream(SaveFolder() / (File + ending));
@@ -221,6 +226,7 @@ TEST_F(Saving, ANumberOutsideItsRangeIsDamageAndThePreviousValueOrTheFallbackIsU
         Saves().Save("level", File, 1);
         Saves().Save("coins", File, 20.0f);
         Saves().Save("place", File, Place{4, {1, 2, 3}});
+        Run::Get<SaveDisk>().Wait();
         Saves().Save("level", File, 2);
         auto contents = nlohmann::json::parse(OnDisk());
         contents[test.key]["value"] = nlohmann::json::parse(test.value);

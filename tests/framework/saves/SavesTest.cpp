@@ -77,6 +77,7 @@ TEST_F(Saves, TheFlushStoresAFileOnceAndNeverAStaleValue) {
         return false;
     };
     SavesStorage::Store();
+    Run::Get<SaveDisk>().Wait();
     EXPECT_EQ(stores, 1);
     EXPECT_EQ(LevelOnDisk(), 4);
 }

@@ -71,16 +71,25 @@ class DamagedSaves : public QuietLevelTest {
 protected:
     void SetUp() override {
         QuietLevelTest::SetUp();
+        // Each step lands before the next, as on a disk that keeps up with the game: a step's files then keep the
+        // one before as their previous version.
         StartLevel();
+        Landed();
         The<LevelManager>()->CompleteLevel();
+        Landed();
         Seconds(1);
         The<CompleteLevelPopUp>()->OnClickClaim();
+        Landed();
         AwaitLoadedScene();
+        Landed();
         Resolve<SoftCurrencyModel>()->Earn(25);
+        Landed();
         Resolve<SoftCurrencyModel>()->Earn(10);
         ASSERT_EQ(Coins(), 35);
         ASSERT_EQ(The<LevelManager>()->levelIndex(), 2);
     }
+
+    static void Landed() { Run::Get<SaveDisk>().Wait(); }
 
     std::vector<fs::path> Files() const {
         std::vector<fs::path> files;
@@ -142,8 +151,9 @@ TEST_F(DamagedSaves, TheGameStartsSaysWhatHappenedAndKeepsTheDamagedFile) {
                     });
                 EXPECT_EQ(asides, 1);
             }
-            // The level won is never lost; the coins lose at most their file's last write.
-            EXPECT_EQ(The<LevelManager>()->levelIndex(), 2);
+            // Each file loses at most its last write: the coins their last earning, the level's own file and the
+            // levels' file the level's end, which stored each of them whole in one frame.
+            EXPECT_THAT(The<LevelManager>()->levelIndex(), testing::AnyOf(2, NameOf(file) == CrossLevel ? 1 : 2));
             EXPECT_THAT(Coins(), testing::AnyOf(35, 25));
             Write(file, whole);
             Log::Clear();
@@ -189,9 +199,11 @@ TEST_F(DamagedSaves, AnImpossibleValueIsReportedAndThePreviousOneUsedWhilePlayGo
         // Above the highest maximum that any talent may be given.
         {"Saves/Game/Talents.save", "echo", number("int", 1001), echo, {0}, defaultZero},
         {"Saves/Game/Talents.save", "echo", number("int", -2), echo, {0}, defaultZero},
-        {crossLevel, "LevelIndex", number("int", -1), levelIndex, {2}, "its previous version's value, 2"},
-        {crossLevel, "LevelIndex", number("int", 0), levelIndex, {2}, "its previous version's value, 2"},
-        {crossLevel, "LevelIndex", number("int", 2147483647), levelIndex, {2}, "its previous version's value, 2"},
+        // The levels' file keeps as its previous version the one before the level's end, whose frame was stored
+        // whole and first wrote the level index.
+        {crossLevel, "LevelIndex", number("int", -1), levelIndex, {1}, "the default, 1"},
+        {crossLevel, "LevelIndex", number("int", 0), levelIndex, {1}, "the default, 1"},
+        {crossLevel, "LevelIndex", number("int", 2147483647), levelIndex, {1}, "the default, 1"},
         // The previous version was written before any level was won.
         {crossLevel, "LastCompletedLevelId", number("string", "3"), lastLevel, {0}, "the default, \"\""},
         {"Saves/CrossLevel/Currencies.save",
@@ -206,7 +218,7 @@ TEST_F(DamagedSaves, AnImpossibleValueIsReportedAndThePreviousOneUsedWhilePlayGo
          coins,
          {25, 35},
          "its previous version's value, 35.0"},
-        {level, "retriesCount", number("int", 2147483647), retries, {0}, "its previous version's value, 0"},
+        {level, "retriesCount", number("int", 2147483647), retries, {0}, defaultZero},
         {level, "completedTimes", number("int", -1), completed, {0, 1}, defaultZero},
         {"Default.save", "MusicVolume", number("float", -1000), music, {1}, "the default, 0.0"},
     };
@@ -229,12 +241,13 @@ TEST_F(DamagedSaves, AnImpossibleValueIsReportedAndThePreviousOneUsedWhilePlayGo
                     testing::AllOf(HasSubstr(fmt::format("Save file {} is damaged at \"{}\"", test.file, test.key)),
                                    HasSubstr("; using " + test.used + ".")));
 
-        // Every other key of the file is as it was; the level won and the coins but for their last write are kept.
+        // Every other key of the file is as it was; the level won and the coins but for their file's last write are
+        // kept.
         nlohmann::json kept = Parsed(path);
         kept.erase(test.key);
         damaged.erase(test.key);
         EXPECT_EQ(kept, damaged);
-        EXPECT_EQ(The<LevelManager>()->levelIndex(), 2);
+        EXPECT_THAT(The<LevelManager>()->levelIndex(), testing::AnyOf(2, test.file == CrossLevel ? 1 : 2));
         EXPECT_THAT(Coins(), testing::AnyOf(35, 25));
         StartLevel();
         Seconds(1);

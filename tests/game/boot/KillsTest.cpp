@@ -85,7 +85,7 @@ protected:
     }
 };
 
-TEST_F(TalentDrawKills, NeverLeaveATalentWithoutItsPaidDrawOrGemsPaidForNothing) {
+TEST_F(TalentDrawKills, LeaveEveryDrawPaidCountedAndGrantedOrNoneOfIt) {
     for (int killedAt = 0;; ++killedAt) {
         SCOPED_TRACE(fmt::format("killed before the writer's rename {}", killedAt));
         RestartAfresh();
@@ -99,21 +99,19 @@ TEST_F(TalentDrawKills, NeverLeaveATalentWithoutItsPaidDrawOrGemsPaidForNothing)
         kill.Arm();
         TapAndSettle("DrawButton");
         TapAndSettle("TakeTalent");
-
         const bool killed = kill.Came();
-        const Draw left = Draw::OnTheDisk();
-        const bool paid = left.gems < before.gems;
-        const bool counted = left.draws > before.draws;
-        const bool raised = left.levels > before.levels;
-        EXPECT_TRUE(!counted || paid) << "a draw counted but not paid";
-        EXPECT_TRUE(!raised || counted) << "a talent without its draw";
-        EXPECT_TRUE(!paid || !left.reserved.empty() || raised) << "gems paid for nothing";
-        // A reserved draw is granted at the next launch, paid or not yet.
-        const bool drawn = paid || raised || !left.reserved.empty();
+
+        // What the player finds at the next launch.
         Reboot();
-        EXPECT_EQ(Levels(), before.levels + (drawn ? 1 : 0));
+        Run::Get<SaveDisk>().Wait();
+        const Draw seen = Draw::OnTheDisk();
+        const bool paid = Gems() < before.gems;
+        EXPECT_EQ(seen.draws, before.draws + (paid ? 1 : 0)) << "the draws counted are not the draws paid";
+        EXPECT_EQ(Levels(), before.levels + (paid ? 1 : 0)) << "the talents raised are not the draws paid";
+        EXPECT_EQ(seen.levels, Levels());
         if (!killed) {
-            EXPECT_TRUE(paid && counted && raised && left.reserved.empty());
+            EXPECT_TRUE(paid);
+            EXPECT_EQ(seen.reserved, "");
             break;
         }
     }
@@ -122,18 +120,20 @@ TEST_F(TalentDrawKills, NeverLeaveATalentWithoutItsPaidDrawOrGemsPaidForNothing)
 /// What a level's end changes, as the disk has it.
 struct LevelEnd {
     static LevelEnd OnTheDisk(const std::string& levelFile) {
-        return {OnDisk("LevelIndex", Vormex::SavePaths::crossLevelDefaultFile, 1),
+        const std::string& levels = Vormex::SavePaths::crossLevelDefaultFile;
+        return {OnDisk("LevelIndex", levels, 1), OnDisk("LastCompletedLevelId", levels, std::string()),
                 OnDisk("completedTimes", levelFile, 0), OnDisk("HardCurrencyAmount", Currencies, 0.0f)};
     }
 
     int levelIndex;
+    std::string lastCompleted;
     int completedTimes;
     float gems;
 };
 
 class LevelEndKills : public QuietLevelTest {};
 
-TEST_F(LevelEndKills, NeverRaiseTheLevelWithoutItsRewardAndItsCompletion) {
+TEST_F(LevelEndKills, LeaveTheLevelCompletedWithItsRewardAndTheNextOneAheadOrNoneOfIt) {
     for (int killedAt = 0;; ++killedAt) {
         SCOPED_TRACE(fmt::format("killed before the writer's rename {}", killedAt));
         RestartAfresh();
@@ -141,6 +141,7 @@ TEST_F(LevelEndKills, NeverRaiseTheLevelWithoutItsRewardAndItsCompletion) {
         StartLevel();
         const Ref<LevelConfig> level = The<LevelManager>()->levelConfig();
         const std::string levelFile = Vormex::SavePaths::GetLevelDefaultFile(level->index, level->groupConfig->index);
+        const std::string levelId = level->id;
         Run::Get<SaveDisk>().Wait();
         const LevelEnd before = LevelEnd::OnTheDisk(levelFile);
         Kill kill(killedAt);
@@ -149,21 +150,20 @@ TEST_F(LevelEndKills, NeverRaiseTheLevelWithoutItsRewardAndItsCompletion) {
         Seconds(1);
         The<CompleteLevelPopUp>()->OnClickClaim();
         AwaitLoadedScene();
-
         const bool killed = kill.Came();
-        const LevelEnd left = LevelEnd::OnTheDisk(levelFile);
-        const bool raised = left.levelIndex > before.levelIndex;
-        const bool rewarded = left.gems > before.gems;
-        const bool completed = left.completedTimes > before.completedTimes;
-        EXPECT_TRUE(!raised || rewarded) << "the next level without the reward";
-        EXPECT_TRUE(!rewarded || completed) << "a reward for a level not completed";
+
+        // What the player finds at the next launch.
         Restart();
         BootQuietLevel();
-        EXPECT_EQ(Gems(), static_cast<int>(left.gems));
-        EXPECT_EQ(The<LevelManager>()->levelIndex(), left.levelIndex);
+        Run::Get<SaveDisk>().Wait();
+        const LevelEnd seen = LevelEnd::OnTheDisk(levelFile);
+        const bool raised = The<LevelManager>()->levelIndex() > before.levelIndex;
+        EXPECT_EQ(seen.levelIndex, The<LevelManager>()->levelIndex());
+        EXPECT_EQ(Gems(), static_cast<int>(before.gems) + (raised ? CompleteReward : 0)) << "the reward";
+        EXPECT_EQ(seen.completedTimes, before.completedTimes + (raised ? 1 : 0)) << "the completion";
+        EXPECT_EQ(seen.lastCompleted, raised ? levelId : before.lastCompleted) << "the level last completed";
         if (!killed) {
-            EXPECT_TRUE(raised && rewarded && completed);
-            EXPECT_EQ(left.gems, before.gems + CompleteReward);
+            EXPECT_TRUE(raised);
             break;
         }
     }
