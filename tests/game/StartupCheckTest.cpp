@@ -99,6 +99,12 @@ TEST_F(StartupCheck, RefusesNumbersThatPlayCannotSurviveAtTheirLine) {
          R"("drawPrices[1]" of TalentsSettings must be at most 100000)"},
         {"configs/levels/hall", 2, "tipe: LevelConfig",
          R"("tipe" should be "type"? configs/levels/hall has no "type" and is used as a config at )"},
+        {"templates/enemies/slime", 9, "  - {name: Center/Splash/Bits, position: [0, 1e6, 0]}",
+         R"("position[1]" of Bits must be at most 1000)"},
+        {"templates/enemies/slime", 9, "  - {name: Center/Splash/Bits, rotation: -1e20}",
+         R"("rotation" of Bits must be at least -3600)"},
+        {"templates/enemies/slime", 9, "  - {name: Center/Splash/Bits, scale: [1, 3e38, 1]}",
+         R"("scale[1]" of Bits must be at most 100)"},
         {"scenes/GameScene", 0, "{}", "the scene holds no component"},
         {"scenes/GameScene", 0, "name: GameScene\nchildren: [{name: Screen}]", "the scene holds no component"},
         {"scenes/GameScene", 0, "name: GameScene\ncomponents: [Canvas]", "the scene holds no SceneItem"},
@@ -109,6 +115,49 @@ TEST_F(StartupCheck, RefusesNumbersThatPlayCannotSurviveAtTheirLine) {
         Run::Get<Assets>().Files().AddText(file, ShippedWith(file, line, replacement));
         const std::string where = fmt::format("assets/{}.yaml:{}: ", file, std::max(line, 1));
         EXPECT_THAT(&Launch, testing::ThrowsMessage<DataError>(testing::StartsWith(where + message)));
+    }
+}
+
+/// The shipped text of a file with its first "from" replaced, or only "to" when "from" is empty.
+std::string ShippedReplacing(const std::string& file, std::string_view from, std::string_view to) {
+    if (from.empty()) return std::string(to);
+    std::string text = ShippedText(file);
+    const std::size_t at = text.find(from);
+    if (at == std::string::npos) throw std::invalid_argument(fmt::format("no \"{}\" in {}", from, file));
+    return text.replace(at, from.size(), to);
+}
+
+/// A fault is blamed on the file and line that hold it, though another file may have led the check there.
+TEST_F(StartupCheck, NamesTheFileAndTheLineAtFault) {
+    const struct {
+        std::string file, from, to, blamed, words, complaint;
+    } cases[] = {
+        {"configs/talents/talents", "each:", "eech:", "configs/talents/talents", "eech:",
+         R"("eech" should be "each"? configs/talents/talents has no "each", and configs/talents/talents#vigor is used )"
+         "at assets/configs/talents/all.yaml:3"},
+        {"configs/talents/talents", "each:", "entries:", "configs/talents/talents", "# The actions",
+         R"(configs/talents/talents has no "each", and configs/talents/talents#vigor is used at )"},
+        {"configs/talents/talents", "id: might", "id: vigor", "configs/talents/talents",
+         "  might:", R"(two talents have the id "vigor": this one and configs/talents/talents#vigor)"},
+        {"configs/levels/hall", "id: hall", "id: cellar", "configs/levels/cellar", "# Swarms",
+         R"(two levels have the id "cellar": this one and configs/levels/hall)"},
+        {"configs/levels/hall", "index: 1", "index: 2", "configs/levels/cellar", "# Swarms",
+         R"(two levels have the index "2": this one and configs/levels/hall)"},
+        {"templates/enemies/slime", "", "{}", "templates/enemies/slime", "{}",
+         "templates/enemies/slime has no Enemy, which assets/configs/enemies/slime.yaml:4 needs"},
+        {"configs/enemies/slime", "id: slime", "id: \"slime", "configs/enemies/slime", "id: \"slime",
+         "illegal EOF in scalar: the double quote that opens here is never closed"},
+        {"configs/extra", "", "tipe: EnemyConfig\nid: extra", "configs/extra", "tipe",
+         R"("tipe" should be "type"? configs/extra has no "type", so it reads as a template)"},
+    };
+    for (const auto& [file, from, to, blamed, words, complaint] : cases) {
+        SCOPED_TRACE(file + ": " + to);
+        Restart();
+        const std::string text = ShippedReplacing(file, from, to);
+        Run::Get<Assets>().Files().AddText(file, text);
+        const int line = LineOf(blamed == file ? text : ShippedText(blamed), words);
+        EXPECT_THAT(&Launch, testing::ThrowsMessage<DataError>(
+                                 testing::StartsWith(fmt::format("assets/{}.yaml:{}: {}", blamed, line, complaint))));
     }
 }
 
