@@ -81,6 +81,8 @@ TEST_F(StartupCheck, RefusesNumbersThatPlayCannotSurviveAtTheirLine) {
     } cases[] = {
         {"configs/enemies/slime", 7, "moveSpeed: 3e38", R"("moveSpeed" of EnemyConfig must be at most 30)"},
         {"configs/enemies/slime", 7, "moveSpeed: -1", R"("moveSpeed" of EnemyConfig must be at least 0)"},
+        {"templates/game/player", 9, "  - SimpleWalkerController: {speed: 0, friction: 80}",
+         R"("speed" of SimpleWalkerController must be above 0)"},
         {"configs/enemies/slime", 9, "scReward: 2147483647", R"("scReward" of EnemyConfig must be at most 100000)"},
         {"configs/rooms/hall", 10, "    scReward: 2147483647",
          R"("scReward" of BattleRoomConfig must be at most 100000)"},
@@ -161,8 +163,8 @@ TEST_F(StartupCheck, NamesTheFileAndTheLineAtFault) {
     }
 }
 
-/// Values that play survives, though they look odd, pass: a standing enemy or hero, slow shots and pulls, and room
-/// effects that take away.
+/// Values that play survives, though they look odd, pass: a standing enemy, a slow hero, slow shots and pulls, and
+/// room effects that take away.
 TEST_F(StartupCheck, AcceptsNumbersThatPlaySurvives) {
     const struct {
         std::string file;
@@ -170,7 +172,7 @@ TEST_F(StartupCheck, AcceptsNumbersThatPlaySurvives) {
         std::string replacement;
     } cases[] = {
         {"configs/enemies/slime", 7, "moveSpeed: 0"},
-        {"templates/game/player", 9, "  - SimpleWalkerController: {speed: 0, friction: 80}"},
+        {"templates/game/player", 9, "  - SimpleWalkerController: {speed: 0.3, friction: 80}"},
         {"templates/game/player", 67, "      - MagnetModule: {collider: ., magnetSpeed: 0.1}"},
         {"templates/bullets/pistol", 2,
          "components: [Bullet: {projectileSpeed: 0.1, projectileRotateSpeed: 30, maxDistance: 0.05}]"},

@@ -4,8 +4,8 @@
 
 namespace Vormex::Tuning {
 
-/// Metres a second of whatever walks. Standing still is a fair tune: hits and stops bring a walker to 0 in play
-/// anyway. Faster cannot be dodged or followed.
+/// Metres a second of whatever walks. An enemy may stand still, as hits and stops bring it to 0 in play anyway.
+/// Faster cannot be dodged or followed.
 inline constexpr double FastestWalk = 30;
 /// Metres a second of a shot or of a pulled pickup. What flies keeps its place in a pool until it lands or has flown
 /// its distance, so one much slower would outlast a level while every shot adds another.

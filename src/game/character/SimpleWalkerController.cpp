@@ -16,7 +16,8 @@ constexpr float RestingSqrSpeed = 0.1f;
 void SimpleWalkerController::Describe(Fields& fields) {
     fields.Optional("gravity", _gravity).Within(-Tuning::HeaviestFall, Tuning::HeaviestFall);
     fields.Required("friction", _friction).Within(0, Tuning::MostPoints);
-    fields.Required("speed", _speed.StartValue).Within(0, Tuning::FastestWalk);
+    // A hero who cannot walk never leaves the first room; at any pace above that, play goes on.
+    fields.Required("speed", _speed.StartValue).Positive().AtMost(Tuning::FastestWalk);
 }
 
 void SimpleWalkerController::Check(const Checker& check) {
