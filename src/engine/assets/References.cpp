@@ -75,8 +75,9 @@ Object& LoadContext::Resolve(const DataNode& node, const RefTarget& target) cons
     }
     // A template file that was emptied or lost its part is at fault, rather than the many places that use it.
     if (!isScenePath && !node.IsMap()) {
-        DataFiles::OriginOf(node.text).Fail(fmt::format("{} has no {}, which {}:{} needs", node.text, target.typeName,
-                                                        *node.origin.file, node.origin.line));
+        const std::string user = node.origin.file ? *node.origin.file : "(text)";
+        DataFiles::OriginOf(node.text).Fail(
+            fmt::format("{} has no {}, which {}:{} needs", node.text, target.typeName, user, node.origin.line));
     }
     node.Fail(fmt::format("{} has no {}", object.Path(), target.typeName));
 }

@@ -117,7 +117,7 @@ public:
 };
 
 /// Declares that the owner finds a T through a registry of its context, with the function that play looks it up
-/// with: `SoughtThrough<Door> _door{this, [](const Container& context) { return context.Resolve<Doors>()->Any(); }};`.
+/// with: `SoughtThrough<Door> _door{this, &Doors::AnyIn};`, where AnyIn resolves the context's Doors and asks them.
 template <class T>
 class SoughtThrough : public SoughtComponent {
 public:
