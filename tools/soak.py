@@ -406,6 +406,31 @@ def chain_bases(text, chance):
     return changed, f"extends a chain of {length} bases of 180 KB", files
 
 
+def give_id_twice(text, chance):
+    """A level or talent takes the id of one before it, which play would mix up with that one."""
+    ids = list(re.finditer(r"^(\s*)id: (\S+)$", text, re.MULTILINE))
+    if len(ids) >= 2:
+        taken, giver = chance.choice(ids[1:]), ids[0]
+    elif ids and re.search(r"^type: LevelConfig$", text, re.MULTILINE) and ids[0].group(2) != "hall":
+        # The first level of the shipped group.
+        taken, giver = ids[0], None
+    else:
+        return None
+    twin = giver.group(2) if giver else "hall"
+    changed = text[:taken.start()] + f"{taken.group(1)}id: {twin}" + text[taken.end():]
+    return changed, f"id {taken.group(2)} -> {twin}, given twice"
+
+
+def place_far(text, chance):
+    """Moves a part of a template out of any room, where nothing can reach it."""
+    found = list(re.finditer(r"\bposition: \[[^\]]*\]", text))
+    if not found or re.search(r"^partial: true$", text, re.MULTILINE):
+        return None
+    match = chance.choice(found)
+    far = chance.choice(["[0, 1e6, 0]", "[1e20, 0, 0]", "[0, 0, 3e38]", "[-1e6, 0, 0]"])
+    return text[:match.start()] + f"position: {far}" + text[match.end():], f"placed at {far}"
+
+
 # What each hostile change applies to, and whether the change alone must be refused at start.
 HOSTILE = [
     (flood_aliases, "", True),
@@ -417,6 +442,9 @@ HOSTILE = [
     (nest_anchors, "", True),
     # Its refusal may name the file or any that it adds.
     (chain_bases, "", True),
+    (give_id_twice, "configs/levels/", True),
+    (give_id_twice, "configs/talents/", True),
+    (place_far, "templates/", True),
 ]
 
 

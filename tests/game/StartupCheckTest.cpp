@@ -80,14 +80,33 @@ TEST_F(StartupCheck, RefusesNumbersThatPlayCannotSurviveAtTheirLine) {
         std::string replacement, message;
     } cases[] = {
         {"configs/enemies/slime", 7, "moveSpeed: 3e38", R"("moveSpeed" of EnemyConfig must be at most 30)"},
-        {"configs/enemies/slime", 7, "moveSpeed: 1e-45", R"("moveSpeed" of EnemyConfig must be at least 0.5)"},
+        {"configs/enemies/slime", 7, "moveSpeed: -1", R"("moveSpeed" of EnemyConfig must be at least 0)"},
+        {"templates/game/player", 9, "  - SimpleWalkerController: {speed: 0, friction: 80}",
+         R"("speed" of SimpleWalkerController must be above 0)"},
         {"configs/enemies/slime", 9, "scReward: 2147483647", R"("scReward" of EnemyConfig must be at most 100000)"},
+        {"configs/rooms/hall", 10, "    scReward: 2147483647",
+         R"("scReward" of BattleRoomConfig must be at most 100000)"},
+        {"templates/bullets/pistol", 2,
+         "components: [Bullet: {projectileSpeed: 0.01, projectileRotateSpeed: 30, maxDistance: 10}]",
+         R"("projectileSpeed" of Bullet must be at least 0.1)"},
+        {"configs/upgrades/epic", 39,
+         "      - components: [WeaponBulletsSelectableUpgradeAction: {addAmount: 2147483647}]",
+         R"("addAmount" of WeaponBulletsSelectableUpgradeAction must be at most 1000)"},
+        {"configs/upgrades/rare", 49, "      - components: [PlayerDodgeChanceSelectableUpgradeAction: {addAmount: -2}]",
+         R"("addAmount" of PlayerDodgeChanceSelectableUpgradeAction must be at least -1)"},
         {"configs/weapons/pistol", 9, "damage: 1e30", R"("damage" of WeaponConfig must be at most 1000000)"},
         {"configs/levels/hall", 7, "completeReward: 2147483647", R"("completeReward" of LevelConfig must be at most)"},
         {"configs/rooms/stands", 40, "    hcAmount: -5", R"("hcAmount" of TreasureRoomConfig must be at least 0)"},
-        {"Settings/TalentsSettings", 4, "drawPrices: [20, 2147483647]", R"(every number of "drawPrices" of)"},
+        {"Settings/TalentsSettings", 4, "drawPrices: [20, 2147483647]",
+         R"("drawPrices[1]" of TalentsSettings must be at most 100000)"},
         {"configs/levels/hall", 2, "tipe: LevelConfig",
          R"("tipe" should be "type"? configs/levels/hall has no "type" and is used as a config at )"},
+        {"templates/enemies/slime", 9, "  - {name: Center/Splash/Bits, position: [0, 1e6, 0]}",
+         R"("position[1]" of Bits must be at most 1000)"},
+        {"templates/enemies/slime", 9, "  - {name: Center/Splash/Bits, rotation: -1e20}",
+         R"("rotation" of Bits must be at least -3600)"},
+        {"templates/enemies/slime", 9, "  - {name: Center/Splash/Bits, scale: [1, 3e38, 1]}",
+         R"("scale[1]" of Bits must be at most 100)"},
         {"scenes/GameScene", 0, "{}", "the scene holds no component"},
         {"scenes/GameScene", 0, "name: GameScene\nchildren: [{name: Screen}]", "the scene holds no component"},
         {"scenes/GameScene", 0, "name: GameScene\ncomponents: [Canvas]", "the scene holds no SceneItem"},
@@ -99,6 +118,91 @@ TEST_F(StartupCheck, RefusesNumbersThatPlayCannotSurviveAtTheirLine) {
         const std::string where = fmt::format("assets/{}.yaml:{}: ", file, std::max(line, 1));
         EXPECT_THAT(&Launch, testing::ThrowsMessage<DataError>(testing::StartsWith(where + message)));
     }
+}
+
+/// The shipped text of a file with its first "from" replaced, or only "to" when "from" is empty.
+std::string ShippedReplacing(const std::string& file, std::string_view from, std::string_view to) {
+    if (from.empty()) return std::string(to);
+    std::string text = ShippedText(file);
+    const std::size_t at = text.find(from);
+    if (at == std::string::npos) throw std::invalid_argument(fmt::format("no \"{}\" in {}", from, file));
+    return text.replace(at, from.size(), to);
+}
+
+/// A fault is blamed on the file and line that hold it, though another file may have led the check there.
+TEST_F(StartupCheck, NamesTheFileAndTheLineAtFault) {
+    const struct {
+        std::string file, from, to, blamed, words, complaint;
+    } cases[] = {
+        {"configs/talents/talents", "each:", "eech:", "configs/talents/talents", "eech:",
+         R"("eech" should be "each"? configs/talents/talents has no "each", and configs/talents/talents#vigor is used )"
+         "at assets/configs/talents/all.yaml:3"},
+        {"configs/talents/talents", "each:", "entries:", "configs/talents/talents", "# The actions",
+         R"(configs/talents/talents has no "each", and configs/talents/talents#vigor is used at )"},
+        {"configs/talents/talents", "id: might", "id: vigor", "configs/talents/talents",
+         "  might:", R"(two talents have the id "vigor": this one and configs/talents/talents#vigor)"},
+        {"configs/levels/hall", "id: hall", "id: cellar", "configs/levels/cellar", "# Swarms",
+         R"(two levels have the id "cellar": this one and configs/levels/hall)"},
+        {"configs/levels/hall", "index: 1", "index: 2", "configs/levels/cellar", "# Swarms",
+         R"(two levels have the index "2": this one and configs/levels/hall)"},
+        {"templates/enemies/slime", "", "{}", "templates/enemies/slime", "{}",
+         "templates/enemies/slime has no Enemy, which assets/configs/enemies/slime.yaml:4 needs"},
+        {"configs/enemies/slime", "id: slime", "id: \"slime", "configs/enemies/slime", "id: \"slime",
+         "illegal EOF in scalar: the double quote that opens here is never closed"},
+        {"configs/extra", "", "tipe: EnemyConfig\nid: extra", "configs/extra", "tipe",
+         R"("tipe" should be "type"? configs/extra has no "type", so it reads as a template)"},
+    };
+    for (const auto& [file, from, to, blamed, words, complaint] : cases) {
+        SCOPED_TRACE(file + ": " + to);
+        Restart();
+        const std::string text = ShippedReplacing(file, from, to);
+        Run::Get<Assets>().Files().AddText(file, text);
+        const int line = LineOf(blamed == file ? text : ShippedText(blamed), words);
+        EXPECT_THAT(&Launch, testing::ThrowsMessage<DataError>(
+                                 testing::StartsWith(fmt::format("assets/{}.yaml:{}: {}", blamed, line, complaint))));
+    }
+}
+
+/// Values that play survives, though they look odd, pass: a standing enemy, a slow hero, slow shots and pulls, and
+/// room effects that take away.
+TEST_F(StartupCheck, AcceptsNumbersThatPlaySurvives) {
+    const struct {
+        std::string file;
+        int line;
+        std::string replacement;
+    } cases[] = {
+        {"configs/enemies/slime", 7, "moveSpeed: 0"},
+        {"templates/game/player", 9, "  - SimpleWalkerController: {speed: 0.3, friction: 80}"},
+        {"templates/game/player", 67, "      - MagnetModule: {collider: ., magnetSpeed: 0.1}"},
+        {"templates/bullets/pistol", 2,
+         "components: [Bullet: {projectileSpeed: 0.1, projectileRotateSpeed: 30, maxDistance: 0.05}]"},
+        {"configs/effects/blood", 22,
+         "        actions: [components: [EnemiesScRewardSelectableUpgradeAction: {addAmount: -3}]]"},
+        {"configs/talents/talents", 37,
+         "    actions: [components: [ScRoomRewardSelectableUpgradeAction: {addAmount: -10}]]"},
+        {"configs/upgrades/rare", 49,
+         "      - components: [PlayerDodgeChanceSelectableUpgradeAction: {addAmount: -0.15}]"},
+    };
+    for (const auto& [file, line, replacement] : cases) {
+        SCOPED_TRACE(replacement);
+        Restart();
+        Run::Get<Assets>().Files().AddText(file, ShippedWith(file, line, replacement));
+        EXPECT_NO_THROW(Launch());
+    }
+}
+
+/// Every number that data gives has a range, or says that any value is sound, so that a new field cannot slip in
+/// without one.
+TEST_F(StartupCheck, GivesEveryNumberOfTheDataARangeOrLetsAnyValueThrough) {
+    std::vector<std::string> unbounded;
+    for (const RegisteredType* type : TypeRegistry::All()) {
+        const std::unique_ptr<Object> instance = type->create();
+        Fields fields;
+        dynamic_cast<Described&>(*instance).Describe(fields);
+        for (const std::string& field : fields.UnboundedNumbers())
+            unbounded.push_back(fmt::format("{}.{}", *type->id, field));
+    }
+    EXPECT_TRUE(unbounded.empty()) << "without a range or AnyValue:\n" << fmt::format("{}", fmt::join(unbounded, "\n"));
 }
 
 /// Data that leaves a part of the game without what it is injected with, or without what it looks up by class, ends

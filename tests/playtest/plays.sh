@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# plays.sh PLAYTEST: a good player completes the first level, an idle one fails it, and a second run goes on
-# from the saves of the first.
+# plays.sh PLAYTEST: a good player completes the first level, an idle one fails it, a second run goes on from the
+# saves of the first, and a good player beats enemies that stand still.
 set -euo pipefail
 playtest=$1
 saves=$(mktemp -d)
@@ -30,3 +30,11 @@ line=$("$playtest" --saves "$saves/idle" --seed 3 --attempts 1 --player idle)
 echo "$line"
 expect "the idle player's result" "$(field result "$line")" fail
 expect "the idle player's level" "$(field level "$line")" 1
+
+# Enemies that stand still are a fair tune: the good player closes in on those that its shots do not reach.
+standing="$saves/standing-assets"
+cp -r "$(dirname "${BASH_SOURCE[0]}")/../../assets" "$standing"
+sed -i 's/^moveSpeed: .*/moveSpeed: 0/' "$standing"/configs/enemies/*.yaml
+line=$("$playtest" --saves "$saves/standing" --assets "$standing" --seed 3 --attempts 1)
+echo "$line"
+expect "the good player's result against standing enemies" "$(field result "$line")" complete

@@ -47,7 +47,8 @@ bool AnimatorCondition::HoldsFor(float parameterValue) const {
 void AnimatorState::Describe(Fields& fields) {
     fields.Optional("clip", clips);
     fields.Optional("blend", blend);
-    fields.Optional("speed", speed);
+    // A state plays at most a hundred times as fast as its clips.
+    fields.Optional("speed", speed).Within(0, 100);
     fields.Optional("speedParameter", speedParameter);
 }
 

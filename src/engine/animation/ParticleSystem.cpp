@@ -54,9 +54,10 @@ void ParticleSystem::Describe(Fields& fields) {
     fields.Optional("size", _size);
     fields.Optional("spin", _spin);
 
-    fields.Optional("gravity", _gravity);
+    fields.Optional("gravity", _gravity).Within(-1000, 1000);
     fields.Optional("drag", _drag).AtLeast(0);
-    fields.Optional("orbit", _orbit);
+    // Degrees a second about the emitter.
+    fields.Optional("orbit", _orbit).Within(-3600, 3600);
     fields.Optional("bounce", _bounce);
 
     fields.Optional("look", _look);

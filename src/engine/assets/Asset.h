@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/assets/DataNode.h"
 #include "engine/assets/Described.h"
 #include "engine/core/Object.h"
 
@@ -12,6 +13,8 @@ class Asset : public Object, public Described {
 public:
     /// As data files refer to it; empty for an asset written in place.
     const std::string& Path() const { return _path; }
+    /// Where its data starts, so that a check of another asset can blame this one.
+    const DataOrigin& Origin() const { return _origin; }
 
 protected:
     /// Its own fields are set. Assets it refers to may still be loading when they refer back to it.
@@ -21,6 +24,7 @@ private:
     friend class Assets;
 
     std::string _path;
+    DataOrigin _origin;
 };
 
 /// An asset that is a file of its own format, known by its ending.

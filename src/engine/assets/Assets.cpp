@@ -41,20 +41,36 @@ std::size_t EditDistance(std::string_view from, std::string_view to) {
     return row.back();
 }
 
-/// A config that names neither its type nor its base is blamed in its own file: at the key that looks like a slip
-/// for one of them, else at its first line.
-[[noreturn]] void RefuseUntyped(const DataNode& root, const std::string& path, const DataOrigin& from) {
+/// Fails at a key of the map that looks like a slip for one of the meant keys, if there is one, saying what it lacks.
+void RefuseSlip(const DataNode& map, std::initializer_list<std::string_view> meant, std::string_view lack) {
     constexpr std::size_t LikelySlip = 1;
-    const std::string usedAt = fmt::format("used as a config at {}:{}", *from.file, from.line);
-    for (const DataNode& entry : root.items) {
-        for (const std::string_view meant : {"type", "extends"}) {
-            if (EditDistance(entry.key, meant) <= LikelySlip) {
-                entry.Fail(fmt::format("\"{}\" should be \"{}\"? {} has no \"type\" and is {}", entry.key, meant, path,
-                                       usedAt));
+    for (const DataNode& entry : map.items) {
+        for (const std::string_view key : meant) {
+            if (EditDistance(entry.key, key) <= LikelySlip) {
+                entry.Fail(fmt::format("\"{}\" should be \"{}\"? {}", entry.key, key, lack));
             }
         }
     }
-    root.Fail(fmt::format("{} has no \"type\" or \"extends\" and is {}", path, usedAt));
+}
+
+std::string UsedAt(const DataOrigin& from) {
+    return fmt::format("{}:{}", *from.file, from.line);
+}
+
+/// A config that names neither its type nor its base is blamed in its own file: at the key that looks like a slip
+/// for one of them, else at its first line.
+[[noreturn]] void RefuseUntyped(const DataNode& root, const std::string& path, const DataOrigin& from) {
+    const std::string lack = fmt::format("{} has no \"type\" and is used as a config at {}", path, UsedAt(from));
+    RefuseSlip(root, {"type", "extends"}, lack);
+    root.Fail(fmt::format("{} has no \"type\" or \"extends\" and is used as a config at {}", path, UsedAt(from)));
+}
+
+/// An entry is asked of a file that holds no `each`: the file is blamed, since the reference may well be right.
+[[noreturn]] void RefuseWithoutEach(const DataNode& root, const std::string& path, const DataOrigin& from) {
+    const std::string file = path.substr(0, path.find('#'));
+    const std::string lack = fmt::format("{} has no \"each\", and {} is used at {}", file, path, UsedAt(from));
+    RefuseSlip(root, {"each"}, lack);
+    root.Fail(lack);
 }
 
 bool HoldsComponents(const SceneObject& object) {
@@ -118,8 +134,13 @@ void Assets::LoadEverythingIn(const std::string& name) {
         }
     } else if (root.Find("type") || root.Find("extends")) {
         AssetAt(ReferenceTo(name));
-    } else if (!HoldsComponents(*LoadTemplate(name)) && name.starts_with(Scenes::Folder)) {
-        root.Fail("the scene holds no component, so nothing in it would ever run or show");
+    } else {
+        // A config whose "type" is misspelt would be read as a template, which has no such key anyway.
+        RefuseSlip(root, {"type", "extends", "each"},
+                   fmt::format("{} has no \"type\", so it reads as a template", name));
+        if (!HoldsComponents(*LoadTemplate(name)) && name.starts_with(Scenes::Folder)) {
+            root.Fail("the scene holds no component, so nothing in it would ever run or show");
+        }
     }
 }
 
@@ -159,7 +180,8 @@ DataNode Assets::AssetData(const std::string& path, const DataOrigin& from, int 
         if (!root.Find("type") && !root.Find("extends")) RefuseUntyped(root, path, from);
         return WithBase(root, depth);
     }
-    const DataNode* entry = each ? _files.EachEntry(name, std::string_view(path).substr(hash + 1), from) : nullptr;
+    if (!each) RefuseWithoutEach(root, path, from);
+    const DataNode* entry = _files.EachEntry(name, std::string_view(path).substr(hash + 1), from);
     if (!entry) from.Fail(fmt::format("there is no {}", path));
     entry->AsMap();
 
@@ -194,6 +216,7 @@ Asset& Assets::BuildAsset(const DataNode& data, const std::string& path, std::st
     // Known before its fields are read, since they may lead back to it.
     auto& asset = static_cast<Asset&>(*_owned.emplace_back(type->CreateAsset()));
     asset._path = path;
+    asset._origin = data.origin;
     if (!path.empty()) _assets.emplace(path, &asset);
 
     Fields fields;

@@ -62,10 +62,31 @@ std::string WithLineFeeds(const std::string& text) {
     return fed;
 }
 
+/// Whether a quoted scalar that starts at the offset is closed before the text ends. The parser lets a quote run to
+/// the end of the file, where the rest of the file becomes its text and a fault shows up far from its cause.
+bool IsClosed(std::string_view text, std::size_t start) {
+    const char quote = text[start];
+    for (std::size_t i = start + 1; i < text.size(); ++i) {
+        if (quote == '"' && text[i] == '\\') {
+            ++i;
+        } else if (text[i] == quote) {
+            // Two single quotes stand for one inside a single-quoted scalar.
+            if (quote == '\'' && i + 1 < text.size() && text[i + 1] == '\'') {
+                ++i;
+            } else {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 /// Turns the library's stream of events into our nodes as it reads, so that nothing it builds grows without bound.
 class Builder : public YAML::EventHandler {
 public:
-    explicit Builder(std::shared_ptr<const std::string> file) : _file(std::move(file)) { _root.origin = {_file, 1}; }
+    Builder(std::shared_ptr<const std::string> file, std::string_view text) : _file(std::move(file)), _text(text) {
+        _root.origin = {_file, 1};
+    }
 
     DataNode TakeRoot() { return std::move(_root); }
     std::size_t Nodes() const { return _nodes; }
@@ -84,6 +105,7 @@ public:
 
     void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
                   const std::string& value) override {
+        RefuseUnclosedQuote(mark);
         DataNode node = Opened(DataNode::Kind::Scalar, mark);
         node.text = value;
         if (IsKeyNext()) {
@@ -149,6 +171,15 @@ private:
     };
 
     DataOrigin At(const YAML::Mark& mark) const { return {_file, mark.is_null() ? 1 : mark.line + 1}; }
+
+    void RefuseUnclosedQuote(const YAML::Mark& mark) const {
+        if (mark.is_null() || mark.pos < 0 || static_cast<std::size_t>(mark.pos) >= _text.size()) return;
+        const auto start = static_cast<std::size_t>(mark.pos);
+        if ((_text[start] == '"' || _text[start] == '\'') && !IsClosed(_text, start)) {
+            At(mark).Fail(fmt::format("illegal EOF in scalar: the {} that opens here is never closed",
+                                      _text[start] == '"' ? "double quote" : "single quote"));
+        }
+    }
 
     bool IsKeyNext() const { return !_open.empty() && _open.back().node.IsMap() && !_open.back().key; }
 
@@ -246,6 +277,7 @@ private:
     }
 
     std::shared_ptr<const std::string> _file;
+    std::string_view _text;
     DataNode _root;
     std::vector<Collection> _open;
     std::unordered_map<YAML::anchor_t, Anchored> _anchors;
@@ -302,8 +334,11 @@ void DataBudget::ChargeCopy(const DataNode& node, const DataOrigin& at) {
 DataNode DataNode::Parse(const std::string& text, std::string fileName, DataBudget* whole) {
     const auto file = std::make_shared<const std::string>(std::move(fileName));
     RefuseSize(text.size(), {file, 1});
-    std::istringstream stream(text.find('\r') == std::string::npos ? text : WithLineFeeds(text));
-    Builder builder(file);
+    // The parser ends lines only at LF; the offsets that the builder looks at are those of the text it parses.
+    const std::string fed = text.find('\r') == std::string::npos ? std::string() : WithLineFeeds(text);
+    const std::string& parsed = fed.empty() ? text : fed;
+    std::istringstream stream(parsed);
+    Builder builder(file, parsed);
     try {
         YAML::Parser parser(stream);
         while (parser.HandleNextDocument(builder)) {

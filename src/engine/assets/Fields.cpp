@@ -20,7 +20,8 @@ std::optional<std::string> BrokenLimit(double value, double min, double max) {
     const auto measure = static_cast<float>(value);
     if (measure >= static_cast<float>(min) && measure <= static_cast<float>(max)) return std::nullopt;
     if (measure > max) return fmt::format("at most {}", max);
-    return measure <= 0 && min > 0 ? "above 0" : fmt::format("at least {}", min);
+    // Positive() asks for the least normal float, which a designer knows as "above 0".
+    return min == std::numeric_limits<float>::min() ? "above 0" : fmt::format("at least {}", min);
 }
 
 }  // namespace
@@ -52,7 +53,35 @@ void Field::EnforceLimits(const DataNode& where, std::string_view ownerName) con
         const std::optional<std::string> broken = BrokenLimit(items[i], _itemMin, _itemMax);
         if (!broken) continue;
         const DataNode& at = where.IsList() && i < where.items.size() ? where.items[i] : where;
-        at.Fail(fmt::format("every number of \"{}\" of {} must be {}", _name, ownerName, *broken));
+        at.Fail(fmt::format("\"{}[{}]\" of {} must be {}", _name, i, ownerName, *broken));
+    }
+}
+
+bool Field::IsBounded() const {
+    const bool itemsBounded = !std::isinf(_itemMin) || !std::isinf(_itemMax);
+    if (_anyValue || itemsBounded) return true;
+    // A list is bounded by the limits of its items; its own limits count only its entries.
+    return _type->isNumber && (!std::isinf(_min) || !std::isinf(_max));
+}
+
+std::vector<std::string> Fields::UnboundedNumbers() const {
+    std::vector<std::string> unbounded;
+    std::vector<const Field::Type*> walking;
+    CollectUnbounded("", unbounded, walking);
+    return unbounded;
+}
+
+void Fields::CollectUnbounded(const std::string& prefix, std::vector<std::string>& unbounded,
+                              std::vector<const Field::Type*>& walking) const {
+    for (const Field& field : _fields) {
+        const std::string path = prefix + std::string(field._name);
+        if (field._type->isBoundable && !field.IsBounded()) unbounded.push_back(path);
+        // A record may hold more of its own kind, such as the parts of a model.
+        if (std::ranges::count(walking, field._type) > 0) continue;
+        walking.push_back(field._type);
+        field._type->describeRecord(
+            [&](const Fields& record) { record.CollectUnbounded(path + ".", unbounded, walking); });
+        walking.pop_back();
     }
 }
 

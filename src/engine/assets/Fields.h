@@ -61,10 +61,16 @@ struct FieldTraits;
 class Field {
 public:
     Field& AtLeast(double min) { return Within(min, _max); }
+    Field& AtMost(double max) { return Within(_min, max); }
     Field& Positive() { return AtLeast(std::numeric_limits<float>::min()); }
     Field& NotEmpty() { return AtLeast(1); }
     Field& Within(double min, double max);
     Field& EachWithin(double min, double max);
+    /// Says that a number needs no range, since play survives any value of it. A comment beside it says why.
+    Field& AnyValue() {
+        _anyValue = true;
+        return *this;
+    }
 
 private:
     friend class Fields;
@@ -75,8 +81,14 @@ private:
         double (*measure)(const void* value);
         /// The numbers of a list of numbers, else none.
         std::vector<double> (*items)(const void* value);
+        /// Describes a record of the kind that the field holds, on its own or in a list, an optional or a map.
+        void (*describeRecord)(const std::function<void(const Fields&)>& visit);
         bool isNumber;
+        /// A number, or a list of them, that a range can bound.
+        bool isBoundable;
     };
+
+    bool IsBounded() const;
 
     /// The field's own limits first, then those of each of its items.
     void EnforceLimits(const DataNode& where, std::string_view ownerName) const;
@@ -89,6 +101,7 @@ private:
     double _max = std::numeric_limits<double>::infinity();
     double _itemMin = -std::numeric_limits<double>::infinity();
     double _itemMax = std::numeric_limits<double>::infinity();
+    bool _anyValue = false;
 };
 
 /// Collects what a Describe names. A field is a bool, number, text, vector, colour, curve, `enum class`, Ref, a record
@@ -119,6 +132,9 @@ public:
     /// Both lists come from the Describe of one class.
     void CopyInto(const Fields& other, const CopyMap& copies) const;
     void Clear() { _fields.clear(); }
+    /// The numbers among the fields, and among those of the records that they hold, that have neither a range nor
+    /// AnyValue, by their path: "maxHealth", "waves.delay".
+    std::vector<std::string> UnboundedNumbers() const;
 
     static std::function<void()> FindOperation(Described& described, std::string_view name);
 
@@ -148,15 +164,51 @@ private:
     }
 
     template <class T>
+    static constexpr bool IsPlainNumber = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
+
+    template <class T>
+    static constexpr bool IsBoundable = [] {
+        if constexpr (requires { typename T::value_type; } && !std::is_same_v<T, std::string>) {
+            return std::is_same_v<T, std::vector<typename T::value_type>> && IsPlainNumber<typename T::value_type>;
+        } else {
+            return IsPlainNumber<T>;
+        }
+    }();
+
+    template <class T>
+    static void DescribeRecord([[maybe_unused]] const std::function<void(const Fields&)>& visit) {
+        if constexpr (requires(T & record, Fields & fields) { record.Describe(fields); }) {
+            if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+                T record{};
+                Fields fields;
+                record.Describe(fields);
+                visit(fields);
+            }
+        } else if constexpr (requires { typename T::mapped_type; }) {
+            DescribeRecord<typename T::mapped_type>(visit);
+        } else if constexpr (requires { typename T::element_type; }) {
+            DescribeRecord<typename T::element_type>(visit);
+        } else if constexpr (requires { typename T::value_type; } && !std::is_same_v<T, std::string>) {
+            DescribeRecord<typename T::value_type>(visit);
+        }
+    }
+
+    template <class T>
     static constexpr Field::Type TypeOf{[](void* value, const DataNode& node, const LoadContext& context) {
                                             FieldTraits<T>::Load(*static_cast<T*>(value), node, context);
                                         },
                                         [](void* from, void* to, const CopyMap& copies) {
                                             FieldTraits<T>::Copy(*static_cast<T*>(from), *static_cast<T*>(to), copies);
                                         },
-                                        &Measure<T>, &Items<T>, std::is_arithmetic_v<T>};
+                                        &Measure<T>,
+                                        &Items<T>,
+                                        &DescribeRecord<T>,
+                                        std::is_arithmetic_v<T>,
+                                        IsBoundable<T>};
 
     Field& Add(std::string_view name, void* value, const Field::Type& type, bool required);
+    void CollectUnbounded(const std::string& prefix, std::vector<std::string>& unbounded,
+                          std::vector<const Field::Type*>& walking) const;
 
     std::vector<Field> _fields;
     std::string_view _wantedOperation;

@@ -73,6 +73,12 @@ Object& LoadContext::Resolve(const DataNode& node, const RefTarget& target) cons
     for (const auto& component : object.Components()) {
         if (target.accepts(*component)) return *component;
     }
+    // A template file that was emptied or lost its part is at fault, rather than the many places that use it.
+    if (!isScenePath && !node.IsMap()) {
+        const std::string user = node.origin.file ? *node.origin.file : "(text)";
+        DataFiles::OriginOf(node.text).Fail(
+            fmt::format("{} has no {}, which {}:{} needs", node.text, target.typeName, user, node.origin.line));
+    }
     node.Fail(fmt::format("{} has no {}", object.Path(), target.typeName));
 }
 

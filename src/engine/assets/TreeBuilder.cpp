@@ -8,9 +8,30 @@
 namespace Engine {
 namespace {
 
+// What an object's place may hold. Physics and the walking grid keep millimetres far past the largest level, and
+// any pose or size that one means is written well inside these; a place beyond them cannot be reached in play.
+constexpr float FarthestPlace = 1000;
+constexpr float LargestTurn = 3600;
+constexpr float LargestScale = 100;
+
 template <class T>
 T Property(const ObjectData& data, const std::string& key, T value) {
     if (const auto found = data.properties.find(key); found != data.properties.end()) ReadValue(found->second, value);
+    return value;
+}
+
+/// A position, rotation or scale, each of whose numbers keeps within plus or minus the most.
+Vec3 Placement(const ObjectData& data, const std::string& key, Vec3 value, float most) {
+    value = Property(data, key, value);
+    const auto found = data.properties.find(key);
+    for (int i = 0; i < Vec3::length(); ++i) {
+        if (std::abs(value[i]) <= most) continue;
+        const DataNode& node = found->second;
+        const DataNode& at = node.IsList() ? node.items[static_cast<std::size_t>(i)] : node;
+        const std::string name = node.IsList() ? fmt::format("{}[{}]", key, i) : key;
+        at.Fail(fmt::format("\"{}\" of {} must be at {} {}", name, data.name, value[i] < 0 ? "least" : "most",
+                            value[i] < 0 ? -most : most));
+    }
     return value;
 }
 
@@ -26,9 +47,9 @@ void TreeBuilder::Fill(SceneObject& object, const ObjectData& data) {
     object._stage = SceneObject::Stage::Template;
     object._activeSelf = Property(data, "active", true);
     object._active = object._activeSelf && (!object._parent || object._parent->_active);
-    object.SetLocalPosition(Property(data, "position", Vec3(0)));
-    object.SetLocalRotation(Euler(Property(data, "rotation", Vec3(0))));
-    object.SetLocalScale(Property(data, "scale", Vec3(1)));
+    object.SetLocalPosition(Placement(data, "position", Vec3(0), FarthestPlace));
+    object.SetLocalRotation(Euler(Placement(data, "rotation", Vec3(0), LargestTurn)));
+    object.SetLocalScale(Placement(data, "scale", Vec3(1), LargestScale));
 
     for (const DataNode& fields : data.components) {
         const RegisteredType* type = TypeRegistry::Named(fields.key);

@@ -56,6 +56,12 @@ const RegisteredType* TypeRegistry::WithExtension(std::string_view extension) {
     return nullptr;
 }
 
+std::vector<const RegisteredType*> TypeRegistry::All() {
+    std::vector<const RegisteredType*> all;
+    for (const auto& [name, type] : Types().byName) all.push_back(&type);
+    return all;
+}
+
 const RegisteredType& TypeRegistry::Of(const Object& object) {
     const auto found = Types().byRunTimeType.find(&typeid(object));
     if (found == Types().byRunTimeType.end()) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/TypeId.h"
@@ -32,6 +33,8 @@ bool Add(const RegisteredType& type);
 /// Null when there is none.
 const RegisteredType* Named(std::string_view name);
 const RegisteredType* WithExtension(std::string_view extension);
+/// Every registered class, by name.
+std::vector<const RegisteredType*> All();
 /// Throws for a class that was never registered.
 const RegisteredType& Of(const Object& object);
 

@@ -30,7 +30,7 @@ Container::~Container() = default;
 
 void Container::Inject(InjectionTarget& target) const {
     SetFields(target);
-    target.Construct();
+    Construct(target);
 }
 
 void Container::Install(SceneObject& root) {
@@ -75,10 +75,15 @@ UntypedRef Container::Find(TypeId type) const {
 void Container::SetFields(InjectionTarget& target) const {
     for (InjectionPoint* point = target._points; point; point = point->_next) {
         point->_bound = Find(point->_type);
-        if (point->_required && !point->_bound.pointer) {
+        if (!Fills(*point)) {
             throw std::logic_error(fmt::format("{} needs a {}, and none is bound.", NameOf(target), *point->_type));
         }
     }
+}
+
+void Container::Construct(InjectionTarget& target) const {
+    target.Register(*this);
+    target.Construct();
 }
 
 void Container::InjectTogether(const std::vector<InjectionTarget*>& targets) const {
@@ -95,7 +100,7 @@ void Container::InjectTogether(const std::vector<InjectionTarget*>& targets) con
     for (InjectionTarget* target : targets) {
         if (attempt(*target, [&] { SetFields(*target); })) filled.push_back(target);
     }
-    for (InjectionTarget* target : filled) attempt(*target, [&] { target->Construct(); });
+    for (InjectionTarget* target : filled) attempt(*target, [&] { Construct(*target); });
 }
 
 }  // namespace Engine

@@ -55,6 +55,8 @@ public:
     void BindMarked(const SceneObject& root);
     /// Whether this context or its parent binds the type to something.
     bool Binds(TypeId type) const { return Find(type).pointer != nullptr; }
+    /// Whether this context can fill the field: it binds the type, or the field may stay empty.
+    bool Fills(const InjectionPoint& point) const { return !point._required || Binds(point._type); }
     /// What the installers created, in order.
     const std::vector<std::unique_ptr<Service>>& Services() const { return _services; }
     void InjectTree(SceneObject& root);
@@ -64,6 +66,8 @@ private:
     void Add(TypeId type, UntypedRef instance);
     UntypedRef Find(TypeId type) const;
     void SetFields(InjectionTarget& target) const;
+    /// Registers the target where its context looks it up, then constructs it.
+    void Construct(InjectionTarget& target) const;
     void InjectTogether(const std::vector<InjectionTarget*>& targets) const;
 
     Ref<Container> _parent;

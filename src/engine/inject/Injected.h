@@ -4,6 +4,7 @@
 
 namespace Engine {
 
+class Container;
 class InjectionTarget;
 class InjectionCheck;
 
@@ -27,9 +28,9 @@ private:
     InjectionPoint* _next;
 };
 
-/// A component that an object finds by its class at run time among those of its context (the scene, or the project's
-/// template) rather than through a binding, such as a popup in the scene's registry. Declared, it lets the check at
-/// start refuse a context that holds none.
+/// A component that an object finds at run time in its context (the scene, or the project's template) rather than
+/// through a binding: by its class among those of the context, or through a registry of the context, such as a popup
+/// in the scene's popups. Declared, it lets the check at start refuse a context that cannot give it.
 class SoughtComponent {
 public:
     SoughtComponent(const SoughtComponent&) = delete;
@@ -37,12 +38,15 @@ public:
 
 protected:
     SoughtComponent(InjectionTarget* owner, TypeId type, bool (*accepts)(const Object& candidate));
+    /// Found by the lookup that play uses, in a context whose objects have all registered.
+    SoughtComponent(InjectionTarget* owner, TypeId type, bool (*foundIn)(const Container& context));
 
 private:
     friend class InjectionCheck;
 
     TypeId _type;
-    bool (*_accepts)(const Object& candidate);
+    bool (*_accepts)(const Object& candidate) = nullptr;
+    bool (*_foundIn)(const Container& context) = nullptr;
     SoughtComponent* _next;
 };
 
@@ -51,6 +55,9 @@ class InjectionTarget : public Object {
 protected:
     /// Runs once the fields of everything injected together are set.
     virtual void Construct() {}
+    /// Adds this object to the registries of its context that others look it up in, just before Construct. The check
+    /// at start calls it too, on data that is never injected, so that it tries the lookups that play makes.
+    virtual void Register(const Container& /*context*/) {}
 
 private:
     friend class Container;
@@ -69,6 +76,11 @@ inline InjectionPoint::InjectionPoint(InjectionTarget* owner, TypeId type, bool 
 
 inline SoughtComponent::SoughtComponent(InjectionTarget* owner, TypeId type, bool (*accepts)(const Object& candidate))
     : _type(type), _accepts(accepts), _next(owner->_sought) {
+    owner->_sought = this;
+}
+
+inline SoughtComponent::SoughtComponent(InjectionTarget* owner, TypeId type, bool (*foundIn)(const Container& context))
+    : _type(type), _foundIn(foundIn), _next(owner->_sought) {
     owner->_sought = this;
 }
 
@@ -95,13 +107,22 @@ public:
 template <class T>
 using InjectedIfBound = Injected<T, false>;
 
-/// Declares that the owner looks a T up in its context: `Sought<SettingsPopUp> _settings{this};`.
+/// Declares that the owner looks a T up by its class in its context: `Sought<HardCurrencyDisplay> _display{this};`.
 template <class T>
 class Sought : public SoughtComponent {
 public:
     explicit Sought(InjectionTarget* owner)
         : SoughtComponent(owner, TypeIdOf<T>,
                           [](const Object& candidate) { return dynamic_cast<const T*>(&candidate) != nullptr; }) {}
+};
+
+/// Declares that the owner finds a T through a registry of its context, with the function that play looks it up
+/// with: `SoughtThrough<Door> _door{this, &Doors::AnyIn};`, where AnyIn resolves the context's Doors and asks them.
+template <class T>
+class SoughtThrough : public SoughtComponent {
+public:
+    SoughtThrough(InjectionTarget* owner, bool (*foundIn)(const Container& context))
+        : SoughtComponent(owner, TypeIdOf<T>, foundIn) {}
 };
 
 }  // namespace Engine

@@ -35,8 +35,12 @@ void InjectionCheck::Context::AddKinds(const SceneObject& tree) {
 
 bool InjectionCheck::Context::Holds(const SoughtComponent& sought) const {
     const auto [answer, added] = holds.try_emplace(sought._type, false);
-    if (added)
+    if (!added) return answer->second;
+    if (sought._foundIn) {
+        answer->second = sought._foundIn(*container);
+    } else {
         answer->second = std::ranges::any_of(kinds, [&](const Component* kind) { return sought._accepts(*kind); });
+    }
     return answer->second;
 }
 
@@ -57,9 +61,13 @@ InjectionCheck::InjectionCheck(Origins origins) : _origins(std::move(origins)) {
 InjectionCheck::~InjectionCheck() = default;
 
 void InjectionCheck::Run(const Tree& project, const std::vector<Tree>& scenes, const std::vector<Tree>& others) {
-    const Context* projectContext = project.root ? &Open(project, "the project context", nullptr) : nullptr;
+    constexpr std::string_view ProjectName = "the project context";
+    if (project.root) Open(project, std::string(ProjectName), nullptr);
     Scope everyScene{{}, "no scene", "one"};
     for (const Tree& scene : scenes) {
+        // Each scene opens over a project context of its own: in play, what an earlier scene registered there is gone
+        // with that scene.
+        const Context* projectContext = project.root ? &Open(project, std::string(ProjectName), nullptr) : nullptr;
         everyScene.contexts.push_back(
             &Open(scene, std::filesystem::path(scene.path).filename().string(), projectContext));
     }
@@ -97,6 +105,10 @@ const InjectionCheck::Context& InjectionCheck::Open(const Tree& tree, std::strin
         }
     }
 
+    // Everything registers where play would look it up before anything looks.
+    for (const auto& service : container.Services()) service->Register(container);
+    root.ForEachComponentInTree([&](Component& component) { component.Register(container); });
+
     const Scope scope{{&context}, std::move(name), "none"};
     // A service is blamed on the installer that made it.
     for (const auto& [service, where] : services) {
@@ -114,8 +126,8 @@ void InjectionCheck::CheckTree(const SceneObject& root, const Scope& scope, cons
 
 std::optional<std::string> InjectionCheck::Unmet(const InjectionTarget& target, const Scope& scope) {
     for (const InjectionPoint* point = target._points; point; point = point->_next) {
-        const auto binds = [point](const Context* context) { return context->container->Binds(point->_type); };
-        if (!point->_required || std::ranges::any_of(scope.contexts, binds)) continue;
+        const auto fills = [point](const Context* context) { return context->container->Fills(*point); };
+        if (std::ranges::any_of(scope.contexts, fills)) continue;
         return fmt::format("{} needs a {}, and {} binds {}", NameOf(target), *point->_type, scope.name,
                            scope.quantifier);
     }

@@ -28,7 +28,8 @@ void GridGraphSettings::Describe(Fields& fields) {
     fields.Optional("width", _width).Within(1, MostNodesAcross);
     fields.Optional("depth", _depth).Within(1, MostNodesAcross);
     fields.Optional("nodeSize", _nodeSize).AtLeast(SmallestNode);
-    fields.Optional("initialPenalty", initialPenalty);
+    // Added for each node of a path, so that a long path still adds up well inside an int.
+    fields.Optional("initialPenalty", initialPenalty).Within(0, 10000);
     fields.Optional("maxStepHeight", maxStepHeight).AtLeast(0);
     fields.Optional("maxSlope", maxSlope).Within(0, 90);
     fields.Optional("neighbours", neighbours);

@@ -17,7 +17,7 @@ void BlobShadow::Describe(Fields& fields) {
     fields.Optional("radius", _radius).Positive();
     fields.Optional("color", _color);
     fields.Optional("softness", _softness).Within(0, 1);
-    fields.Optional("floorHeight", _floorHeight);
+    fields.Optional("floorHeight", _floorHeight).Within(-1000, 1000);
 }
 
 void BlobShadow::Submit(DrawList& list) {

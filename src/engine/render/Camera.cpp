@@ -23,7 +23,7 @@ Ref<Camera> Camera::Main() {
 void Camera::Describe(Fields& fields) {
     fields.Optional("fieldOfView", fieldOfView).Within(1, 170);
     fields.Optional("nearPlane", nearPlane).Positive();
-    fields.Optional("farPlane", farPlane);
+    fields.Optional("farPlane", farPlane).Positive().AtMost(100000);
 }
 
 void Camera::Check(const Checker& check) {

@@ -17,7 +17,8 @@ void Disc::Describe(Fields& fields) {
     fields.Optional("edgeWidth", _edgeWidth).AtLeast(0);
     fields.Optional("edgeColor", _edgeColor);
     fields.Optional("softness", _softness).Within(0, 1);
-    fields.Optional("order", _order);
+    // Only sorts the discs against each other.
+    fields.Optional("order", _order).AnyValue();
 }
 
 void Disc::Submit(DrawList& list) {

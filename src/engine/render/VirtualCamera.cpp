@@ -23,7 +23,8 @@ void VirtualCamera::Describe(Fields& fields) {
     fields.Optional("followOffset", followOffset);
     fields.Optional("distance", distance).AtLeast(0);
     fields.Optional("damping", damping).AtLeast(0);
-    fields.Optional("priority", priority);
+    // Only compared with the priorities of the other cameras.
+    fields.Optional("priority", priority).AnyValue();
     fields.Optional("blendTime", blendTime).AtLeast(0);
     fields.Optional("blendOutTime", blendOutTime);
     fields.Optional("shakeScale", shakeScale).AtLeast(0);

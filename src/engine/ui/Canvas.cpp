@@ -16,7 +16,8 @@ void Canvas::Describe(Fields& fields) {
     fields.Optional("space", _space);
     fields.Optional("billboard", _billboard);
     fields.Optional("overrideSorting", overrideSorting);
-    fields.Optional("sortingOrder", sortingOrder);
+    // Only sorts the canvases against each other.
+    fields.Optional("sortingOrder", sortingOrder).AnyValue();
 }
 
 Ref<Canvas> Canvas::Root() {

@@ -9,9 +9,10 @@ REGISTER_TYPE(Slider);
 
 void Slider::Describe(Fields& fields) {
     Control::Describe(fields);
-    fields.Optional("min", _min);
-    fields.Optional("max", _max);
-    fields.Optional("value", _value);
+    // A slider may cover any span; its check keeps min below max, and the value is clamped into it.
+    fields.Optional("min", _min).AnyValue();
+    fields.Optional("max", _max).AnyValue();
+    fields.Optional("value", _value).AnyValue();
     fields.Optional("fill", _fill);
     fields.Optional("handle", _handle);
 }

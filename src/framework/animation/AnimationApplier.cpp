@@ -21,9 +21,10 @@ void AnimationApplier::Describe(Fields& fields) {
     fields.Optional("int", _int);
     fields.Optional("float", _float);
     fields.Optional("trigger", _trigger);
-    fields.Optional("applyIntValue", _applyIntValue);
+    // A parameter of the animator, which only compares it with the values in its transitions.
+    fields.Optional("applyIntValue", _applyIntValue).AnyValue();
     fields.Optional("applyBoolValue", _applyBoolValue);
-    fields.Optional("applyFloatValue", _applyFloatValue);
+    fields.Optional("applyFloatValue", _applyFloatValue).AnyValue();
     fields.Operation("Apply", [this] { Apply(); });
 }
 
@@ -68,8 +69,9 @@ void AnimationApplier::ResetRootMotion() {
 
 void ReversibleAnimationApplier::Describe(Fields& fields) {
     AnimationApplier::Describe(fields);
-    fields.Optional("reversedIntValue", _reversedIntValue);
-    fields.Optional("reversedFloatValue", _reversedFloatValue);
+    // Like the values applied, only compared by the animator.
+    fields.Optional("reversedIntValue", _reversedIntValue).AnyValue();
+    fields.Optional("reversedFloatValue", _reversedFloatValue).AnyValue();
     fields.Operation("Revert", [this] { Revert(); });
 }
 

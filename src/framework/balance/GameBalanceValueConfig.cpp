@@ -1,5 +1,7 @@
 #include "framework/balance/GameBalanceValueConfig.h"
 
+#include "framework/configs/Tuning.h"
+
 #include <stdexcept>
 
 namespace Vormex {
@@ -19,12 +21,13 @@ float GameBalanceCalculator::Calculate(GameBalanceFormula formula, float baseVal
 
 void GameBalanceValueConfig::Describe(Fields& fields) {
     fields.Required("formula", formula);
-    fields.Optional("start", start);
-    fields.Optional("step", step);
-    fields.Optional("stepGrowthRate", stepGrowthRate);
-    fields.Optional("stepGrowthAcceleration", stepGrowthAcceleration);
+    fields.Optional("start", start).Within(-Tuning::MostPoints, Tuning::MostPoints);
+    fields.Optional("step", step).Within(-Tuning::MostPoints, Tuning::MostPoints);
+    fields.Optional("stepGrowthRate", stepGrowthRate).Within(-Tuning::LargestFactor, Tuning::LargestFactor);
+    fields.Optional("stepGrowthAcceleration", stepGrowthAcceleration)
+        .Within(-Tuning::LargestFactor, Tuning::LargestFactor);
     fields.Optional("round", round);
-    fields.Optional("presetValues", presetValues);
+    fields.Optional("presetValues", presetValues).EachWithin(-Tuning::MostPoints, Tuning::MostPoints);
     fields.Optional("useLastWhenOutOfRangeOfPreset", useLastWhenOutOfRangeOfPreset);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -44,6 +45,21 @@ public:
     }
 
     std::vector<Ref<T>> items;
+
+    /// Refuses two items that share a key, at the data of the later one: `CheckUnique(&LevelConfig::id, "levels",
+    /// "id")`. For a key that play finds an item by, or saves under.
+    template <class Key>
+    void CheckUnique(Key T::*key, std::string_view what, std::string_view keyName) const {
+        std::map<Key, const T*> seen;
+        for (const Ref<T>& item : items) {
+            if (!item) continue;
+            const auto [first, isNew] = seen.emplace((*item).*key, item.Get());
+            const std::string earlier = first->second->Path().empty() ? "one written in place" : first->second->Path();
+            Checker(item->Origin())
+                .That(isNew,
+                      fmt::format("two {} have the {} \"{}\": this one and {}", what, keyName, (*item).*key, earlier));
+        }
+    }
 
 protected:
     void OnLoaded() override { ValidateInternal(); }

@@ -4,11 +4,16 @@
 
 namespace Vormex::Tuning {
 
-/// Metres a second of whatever walks: slower looks stuck, faster cannot be dodged or followed.
-inline constexpr double SlowestWalk = 0.5;
+/// Metres a second of whatever walks. An enemy may stand still, as hits and stops bring it to 0 in play anyway.
+/// Faster cannot be dodged or followed.
 inline constexpr double FastestWalk = 30;
+/// Metres a second of a shot or of a pulled pickup. What flies keeps its place in a pool until it lands or has flown
+/// its distance, so one much slower would outlast a level while every shot adds another.
+inline constexpr double SlowestFlight = 0.1;
 /// Metres a second of a shot.
 inline constexpr double FastestShot = 200;
+/// Metres a second squared of a pull down (or up): the earth's is some 10.
+inline constexpr double HeaviestFall = 1000;
 /// Degrees a second.
 inline constexpr double FastestTurn = 7200;
 /// Metres of a range or a distance; a room is some 20 across.

@@ -1,6 +1,7 @@
 #include "framework/effects/MoveFx.h"
 
 #include "engine/tween/Tween.h"
+#include "framework/configs/Tuning.h"
 
 namespace Vormex {
 
@@ -94,8 +95,8 @@ void MoveFx::Describe(Fields& fields) {
     fields.Optional("slideCurve", _shape.slideCurve);
     fields.Optional("yCurve", _shape.yCurve);
     fields.Optional("yDecreaseCurve", _shape.yDecreaseCurve);
-    fields.Optional("xOffset", _shape.xOffset);
-    fields.Optional("yOffset", _shape.yOffset);
+    fields.Optional("xOffset", _shape.xOffset).Within(-Tuning::FarthestReach, Tuning::FarthestReach);
+    fields.Optional("yOffset", _shape.yOffset).Within(-Tuning::FarthestReach, Tuning::FarthestReach);
     fields.Optional("rotate", _shape.rotate);
 }
 

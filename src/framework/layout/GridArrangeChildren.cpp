@@ -1,13 +1,15 @@
 #include "framework/layout/GridArrangeChildren.h"
 
+#include "framework/configs/Tuning.h"
+
 namespace Vormex {
 
 REGISTER_TYPE(GridArrangeChildren);
 
 void GridArrangeChildren::Describe(Fields& fields) {
     fields.Optional("start", _start);
-    fields.Optional("gapH", _gapH);
-    fields.Optional("gapV", _gapV);
+    fields.Optional("gapH", _gapH).Within(-Tuning::FarthestReach, Tuning::FarthestReach);
+    fields.Optional("gapV", _gapV).Within(-Tuning::FarthestReach, Tuning::FarthestReach);
     fields.Optional("cols", _cols).AtLeast(1);
     fields.Optional("rows", _rows).AtLeast(1);
     fields.Operation("AlignCenterXZ", [this] { AlignCenterXZ(); });

@@ -1,5 +1,6 @@
 #include "framework/layout/RandomTrsOffsetForChildren.h"
 
+#include "framework/configs/Tuning.h"
 #include "framework/helpers/VectorExtensions.h"
 
 namespace Vormex {
@@ -27,8 +28,10 @@ void RandomTrsOffsetForChildren::Describe(Fields& fields) {
     fields.Optional("uniform", _uniform);
     fields.Optional("minScaleOffset", _minScaleOffset);
     fields.Optional("maxScaleOffset", _maxScaleOffset);
-    fields.Optional("minScaleOffsetUniform", _minScaleOffsetUniform);
-    fields.Optional("maxScaleOffsetUniform", _maxScaleOffsetUniform);
+    fields.Optional("minScaleOffsetUniform", _minScaleOffsetUniform)
+        .Within(-Tuning::LargestFactor, Tuning::LargestFactor);
+    fields.Optional("maxScaleOffsetUniform", _maxScaleOffsetUniform)
+        .Within(-Tuning::LargestFactor, Tuning::LargestFactor);
     fields.Optional("cached", _cached);
 }
 

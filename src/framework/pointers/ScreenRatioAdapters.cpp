@@ -10,8 +10,9 @@ void TinyAdaptByScreenRatio::Describe(Fields& fields) {
     TinyBehaviourUpdate::Describe(fields);
     fields.Optional("lowerRatio", _lowerRatio);
     fields.Optional("upperRatio", _upperRatio);
-    fields.Optional("lowerRemap", _lowerRemap);
-    fields.Optional("upperRemap", _upperRemap);
+    // What a screen ratio maps to is the user's own: a distance, an offset or any value.
+    fields.Optional("lowerRemap", _lowerRemap).AnyValue();
+    fields.Optional("upperRemap", _upperRemap).AnyValue();
 }
 
 void TinyAdaptByScreenRatio::Check(const Checker& check) {

@@ -21,7 +21,8 @@ void TinyBehaviourUpdate::TickInFrame(UpdateMethod pass) {
 
 void FollowTarget::Describe(Fields& fields) {
     TinyBehaviourUpdate::Describe(fields);
-    fields.Required("speed", speed);
+    // How much of the way it closes a second. Below 0 it keeps up at once, and a frame never closes more than the way.
+    fields.Required("speed", speed).AnyValue();
     fields.Optional("offset", offset);
     fields.Optional("target", target);
 }

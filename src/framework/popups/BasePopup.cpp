@@ -25,8 +25,11 @@ void BasePopup::Describe(Fields& fields) {
     fields.Optional("isIndependentTweensUpdate", isIndependentTweensUpdate);
 }
 
+void BasePopup::Register(const Container& context) {
+    if (const Ref<PopupStorage> storage = context.Resolve<PopupStorage>()) storage->Add(this);
+}
+
 void BasePopup::OnInject() {
-    if (popupStorage) popupStorage->Add(this);
     ForceHide();
 }
 

@@ -41,6 +41,8 @@ public:
     TheSignal<> hideCompleted;
 
 protected:
+    /// Joins the popups of its context, where PopupOf and the popup buttons find it.
+    void Register(const Container& context) override;
     void OnInject() override;
 
     virtual void InitPrepare() {}

@@ -42,18 +42,24 @@ private:
 };
 
 /// The scene's popup of class T, found in its registry on use: `PopupOf<SettingsPopUp> _settingsPopUp{this};`. The
-/// check at start refuses a scene that holds none.
+/// check at start refuses a scene where this lookup would find none.
 template <class T>
 class PopupOf {
 public:
-    explicit PopupOf(InjectionTarget* owner) : _storage(owner), _sought(owner) {}
+    explicit PopupOf(InjectionTarget* owner) : _storage(owner), _sought(owner, &FoundIn) {}
 
     /// Empty when no such popup has registered.
-    Ref<T> Get() const { return _storage->Get<T>(); }
+    Ref<T> Get() const { return In(*_storage); }
 
 private:
+    static Ref<T> In(const PopupStorage& storage) { return storage.Get<T>(); }
+    static bool FoundIn(const Container& context) {
+        const Ref<PopupStorage> storage = context.Resolve<PopupStorage>();
+        return storage && In(*storage);
+    }
+
     Injected<PopupStorage> _storage;
-    Sought<T> _sought;
+    SoughtThrough<T> _sought;
 };
 
 /// Binds the scene's popup registry.

@@ -1,13 +1,15 @@
 #include "framework/scenery/ColoredParticle.h"
 
 #include "engine/tween/Tween.h"
+#include "framework/configs/Tuning.h"
 
 namespace Vormex {
 
 REGISTER_TYPE(ColoredParticle);
 
 void ColoredParticle::Describe(Fields& fields) {
-    fields.Optional("duration", _duration);
+    // Below 0, as long as its longest particle system.
+    fields.Optional("duration", _duration).Within(-Tuning::LongestWait, Tuning::LongestWait);
 }
 
 void ColoredParticle::Check(const Checker& check) {

@@ -1,12 +1,14 @@
 #include "framework/scenery/RotatePuncher.h"
 
+#include "framework/configs/Tuning.h"
+
 namespace Vormex {
 
 REGISTER_TYPE(RotatePuncher);
 
 void RotatePuncher::Describe(Fields& fields) {
     TargetsAnimationModule::Describe(fields);
-    fields.Required("rotateDelta", _rotateDelta);
+    fields.Required("rotateDelta", _rotateDelta).Within(-Tuning::FastestTurn, Tuning::FastestTurn);
     fields.Optional("rotateAxis", _rotateAxis);
     fields.Required("rotateDuration", _rotateDuration).AtLeast(0);
 }

@@ -1,15 +1,17 @@
 #include "framework/scenery/SimpleRotator.h"
 
+#include "framework/configs/Tuning.h"
+
 namespace Vormex {
 
 REGISTER_TYPE(SimpleRotator);
 
 void SimpleRotator::Describe(Fields& fields) {
     fields.Required("target", _target);
-    fields.Required("rotateSpeed", _rotateSpeed);
+    fields.Required("rotateSpeed", _rotateSpeed).Within(-Tuning::FastestTurn, Tuning::FastestTurn);
     fields.Optional("rotateAxis", _rotateAxis);
     fields.Optional("unscaledTime", _unscaledTime);
-    fields.Optional("speedMultiplier", _speedMultiplier);
+    fields.Optional("speedMultiplier", _speedMultiplier).Within(-Tuning::LargestFactor, Tuning::LargestFactor);
 }
 
 void SimpleRotator::OnFrame() {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/network/HttpsClient.h"
+#include "framework/configs/Tuning.h"
 
 namespace Vormex {
 namespace {
@@ -28,7 +29,8 @@ Ref<TimeFetcher> TimeFetcher::instance() {
 }
 
 void TimeFetcher::Describe(Fields& fields) {
-    fields.Optional("updateInterval", _updateInterval);
+    // 0 asks once; a shorter wait only asks the clock more often.
+    fields.Optional("updateInterval", _updateInterval).Within(0, Tuning::LongestWait);
     fields.Required("host", _host).NotEmpty();
     fields.Optional("timeApiUrl", timeApiUrl);
 }

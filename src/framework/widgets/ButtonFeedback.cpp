@@ -1,6 +1,7 @@
 #include "framework/widgets/ButtonFeedback.h"
 
 #include "engine/tween/Tween.h"
+#include "framework/configs/Tuning.h"
 #include "framework/haptics/HapticService.h"
 #include "framework/sound/SoundPool.h"
 
@@ -17,7 +18,7 @@ REGISTER_TYPE(ButtonClickZoom);
 REGISTER_TYPE(ButtonClickSound);
 
 void ButtonClickZoom::Describe(Fields& fields) {
-    fields.Optional("punchMultiplayer", _punchMultiplayer);
+    fields.Optional("punchMultiplayer", _punchMultiplayer).Within(0, Tuning::LargestFactor);
     fields.Optional("haptic", _haptic);
     fields.Optional("sound", _sound);
     fields.Optional("isIndependentUpdate", _isIndependentUpdate);

@@ -8,7 +8,8 @@ REGISTER_TYPE(TextCounter);
 
 void TextCounter::Describe(Fields& fields) {
     fields.Required("targetText", _targetText);
-    fields.Optional("startAmount", _startAmount);
+    // Only shown, as the count starts.
+    fields.Optional("startAmount", _startAmount).AnyValue();
     fields.Required("animationDuration", _animationDuration).AtLeast(0);
 }
 

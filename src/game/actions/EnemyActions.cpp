@@ -67,7 +67,8 @@ void EnemiesSpeedSelectableUpgradeAction::RemoveFromItem(Ref<Enemy> enemy) {
 }
 
 void EnemiesScRewardSelectableUpgradeAction::Describe(Fields& fields) {
-    fields.Required("addAmount", _addAmount).Within(0, Tuning::LargestPayment);
+    // A room's effects may cut the reward too; a wallet earns nothing from a share below 1.
+    fields.Required("addAmount", _addAmount).Within(-Tuning::LargestPayment, Tuning::LargestPayment);
 }
 
 void EnemiesScRewardSelectableUpgradeAction::ApplyToItem(Ref<Enemy> enemy) {

@@ -20,7 +20,8 @@ REGISTER_TYPE(PlayerHealEachRoomSelectableUpgradeAction);
 REGISTER_TYPE(PlayerNoDamageEachRoomSelectableUpgradeAction);
 
 void PlayerDodgeChanceSelectableUpgradeAction::Describe(Fields& fields) {
-    fields.Required("addAmount", _addAmount).Within(0, 1);
+    // A room's effects may take some of the chance away as well as give it.
+    fields.Required("addAmount", _addAmount).Within(-1, 1);
 }
 
 void PlayerDodgeChanceSelectableUpgradeAction::ApplyAction() {

@@ -7,7 +7,8 @@ namespace GameCore {
 REGISTER_TYPE(ScRoomRewardSelectableUpgradeAction);
 
 void ScRoomRewardSelectableUpgradeAction::Describe(Fields& fields) {
-    fields.Required("addAmount", _addAmount).Within(0, Tuning::LargestPayment);
+    // A room's effects may cut the reward too; a wallet earns nothing from a share below 1.
+    fields.Required("addAmount", _addAmount).Within(-Tuning::LargestPayment, Tuning::LargestPayment);
 }
 
 void ScRoomRewardSelectableUpgradeAction::ApplyToItem(Ref<ScRoomCompletionReward> reward) {

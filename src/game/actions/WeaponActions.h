@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/configs/Tuning.h"
 #include "framework/stats/ModifiedValue.h"
 #include "game/actions/SelectableUpgradeAction.h"
 #include "game/weapons/Weapon.h"
@@ -29,11 +30,11 @@ private:
     FloatModifier _modifier;
 };
 
-/// Adds an amount to one stat of every weapon.
-template <auto Stat, class Amount, class Modifier>
+/// Adds an amount, within the stat's own bounds, to one stat of every weapon.
+template <auto Stat, class Amount, class Modifier, double Least, double Most>
 class WeaponAddAction : public WeaponsAction {
 public:
-    void Describe(Fields& fields) override { fields.Required("addAmount", _addAmount); }
+    void Describe(Fields& fields) override { fields.Required("addAmount", _addAmount).Within(Least, Most); }
 
 protected:
     void ApplyToItem(Ref<Weapon> weapon) override {
@@ -45,18 +46,23 @@ private:
     Amount _addAmount = 0;
 };
 
-template <auto Stat>
-using WeaponAddIntAction = WeaponAddAction<Stat, int, IntModifier>;
-template <auto Stat>
-using WeaponAddFloatAction = WeaponAddAction<Stat, float, FloatModifier>;
+template <auto Stat, double Most>
+using WeaponAddIntAction = WeaponAddAction<Stat, int, IntModifier, 0.0, Most>;
+template <auto Stat, double Least, double Most>
+using WeaponAddFloatAction = WeaponAddAction<Stat, float, FloatModifier, Least, Most>;
 
 class WeaponDamageSelectableUpgradeAction : public WeaponModifierAction<&Weapon::damage> {};
 class WeaponRangeSelectableUpgradeAction : public WeaponModifierAction<&Weapon::range> {};
 class WeaponRechargeTimeSelectableUpgradeAction : public WeaponModifierAction<&Weapon::rechargeTimeModifier> {};
-class WeaponBulletsSelectableUpgradeAction : public WeaponAddIntAction<&Weapon::bulletsAmount> {};
-class WeaponMaxTargetsSelectableUpgradeAction : public WeaponAddIntAction<&Weapon::maxTargets> {};
-class WeaponCritDamageSelectableUpgradeAction : public WeaponAddFloatAction<&Weapon::critDamage> {};
-class WeaponCritRateSelectableUpgradeAction : public WeaponAddFloatAction<&Weapon::critRate> {};
-class WeaponDoubleShotChanceSelectableUpgradeAction : public WeaponAddFloatAction<&Weapon::doubleShotChance> {};
+// A magazine, the targets of a shot and the crit's factor only grow: below 1 a weapon could never fire, and a negative
+// factor would heal. A chance may drop, since below 0 it never comes up.
+class WeaponBulletsSelectableUpgradeAction
+    : public WeaponAddIntAction<&Weapon::bulletsAmount, double{Weapon::LargestMagazine}> {};
+class WeaponMaxTargetsSelectableUpgradeAction : public WeaponAddIntAction<&Weapon::maxTargets, Tuning::MostTimes> {};
+class WeaponCritDamageSelectableUpgradeAction
+    : public WeaponAddFloatAction<&Weapon::critDamage, 0.0, Tuning::LargestFactor> {};
+class WeaponCritRateSelectableUpgradeAction : public WeaponAddFloatAction<&Weapon::critRate, -1.0, 1.0> {};
+class WeaponDoubleShotChanceSelectableUpgradeAction
+    : public WeaponAddFloatAction<&Weapon::doubleShotChance, -1.0, 1.0> {};
 
 }  // namespace GameCore

@@ -10,7 +10,7 @@ void HealBonusesSpawner::Describe(Fields& fields) {
     BossRoomSpawner::Describe(fields);
     fields.Required("pool", _pool);
     fields.Required("points", _points).NotEmpty();
-    fields.Required("delayDisappear", _delayDisappear).Within(0.1, Tuning::LongestWait);
+    fields.Required("delayDisappear", _delayDisappear).Positive().AtMost(Tuning::LongestWait);
     fields.Required("healAmount", _healAmount).Within(0, Tuning::MostPoints);
 }
 

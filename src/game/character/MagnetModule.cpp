@@ -16,7 +16,7 @@ constexpr Vec3 Spin{0, 1080, 0};
 
 void MagnetModule::Describe(Fields& fields) {
     fields.Required("collider", _collider);
-    fields.Required("magnetSpeed", _magnetSpeed).Within(Tuning::SlowestWalk, Tuning::FastestShot);
+    fields.Required("magnetSpeed", _magnetSpeed).Within(Tuning::SlowestFlight, Tuning::FastestShot);
 }
 
 void MagnetModule::Check(const Checker& check) {

@@ -14,9 +14,10 @@ constexpr float RestingSqrSpeed = 0.1f;
 }  // namespace
 
 void SimpleWalkerController::Describe(Fields& fields) {
-    fields.Optional("gravity", _gravity);
+    fields.Optional("gravity", _gravity).Within(-Tuning::HeaviestFall, Tuning::HeaviestFall);
     fields.Required("friction", _friction).Within(0, Tuning::MostPoints);
-    fields.Required("speed", _speed.StartValue).Within(Tuning::SlowestWalk, Tuning::FastestWalk);
+    // A hero who cannot walk never leaves the first room; at any pace above that, play goes on.
+    fields.Required("speed", _speed.StartValue).Positive().AtMost(Tuning::FastestWalk);
 }
 
 void SimpleWalkerController::Check(const Checker& check) {

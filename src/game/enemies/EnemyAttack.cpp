@@ -80,8 +80,10 @@ Routine EnemyAttack::LookAtTarget() {
 void AnimationMeleeAttack::Describe(Fields& fields) {
     EnemyAttack::Describe(fields);
     fields.Required("animatorParameterApplier", _animatorParameterApplier);
-    fields.Required("maxAttackRange", _maxAttackRange).Within(0.1, Tuning::FarthestReach);
-    fields.Optional("minDot", _minDot);
+    fields.Required("maxAttackRange", _maxAttackRange).Positive().AtMost(Tuning::FarthestReach);
+    // Only compared with the facing times the way to the target, so any value is sound: one below minus the reach lets
+    // a blow land all round.
+    fields.Optional("minDot", _minDot).AnyValue();
     fields.Optional("soundPool", _soundPool);
 }
 

@@ -12,7 +12,7 @@ void EnemyConfig::Describe(Fields& fields) {
     fields.Required("enemyTemplate", enemyTemplate);
     fields.Required("damage", damage).Within(0, Tuning::MostPoints);
     fields.Required("maxHealth", maxHealth).Within(1, Tuning::MostPoints);
-    fields.Required("moveSpeed", moveSpeed).Within(Tuning::SlowestWalk, Tuning::FastestWalk);
+    fields.Required("moveSpeed", moveSpeed).Within(0, Tuning::FastestWalk);
     fields.Optional("xpReward", xpReward).Within(0, Tuning::LargestPayment);
     fields.Optional("scReward", scReward).Within(0, Tuning::LargestPayment);
     fields.Optional("skipPrespawn", skipPrespawn);

@@ -65,6 +65,10 @@ void LevelsGroupConfig::Describe(Fields& fields) {
 
 void LevelsGroupConfig::Check(const Checker& check) {
     check.That(!items.empty(), "the list of levels is empty");
+    for (const Ref<LevelConfig>& level : items) check.That(level.Get(), "the list of levels has an empty entry");
+    // The next level is found by the id of the last one won, and a level's saves go by its index.
+    CheckUnique(&LevelConfig::id, "levels", "id");
+    CheckUnique(&LevelConfig::index, "levels", "index");
 }
 
 void LevelsSettings::Describe(Fields& fields) {

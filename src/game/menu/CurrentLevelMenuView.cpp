@@ -10,7 +10,8 @@ REGISTER_TYPE(CurrentLevelMenuView);
 void CurrentLevelMenuView::Describe(Fields& fields) {
     fields.Required("levelText", _levelText);
     fields.Required("levelHintText", _levelHintText);
-    fields.Optional("secretModeIndex", _secretModeIndex);
+    // Only compared with the level and shown as the levels to go.
+    fields.Optional("secretModeIndex", _secretModeIndex).AnyValue();
 }
 
 void CurrentLevelMenuView::OnInjectComplete() {

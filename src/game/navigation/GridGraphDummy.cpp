@@ -12,7 +12,8 @@ void GridGraphDummy::Describe(Fields& fields) {
     fields.Optional("width", _width).Within(1, GridGraph::MostNodesAcross);
     fields.Optional("depth", _depth).Within(1, GridGraph::MostNodesAcross);
     fields.Optional("nodeSize", _nodeSize).Positive();
-    fields.Optional("initialPenalty", _initialPenalty);
+    // Added for each node of a path, as on the walking grid itself.
+    fields.Optional("initialPenalty", _initialPenalty).Within(0, 10000);
 }
 
 void GridGraphDummy::Construct() {

@@ -1,7 +1,5 @@
 #include "game/talents/TalentConfig.h"
 
-#include <set>
-
 #include "framework/configs/Tuning.h"
 #include "game/talents/TalentModel.h"
 #include "game/talents/TalentsSettings.h"
@@ -34,11 +32,9 @@ int TalentConfig::maxLevel() const {
 }
 
 void TalentsGroup::Check(const Checker& check) {
-    std::set<std::string> ids;
-    for (const Ref<TalentConfig>& talent : items) {
-        check.That(talent.Get(), "the list of talents has an empty entry");
-        check.That(ids.insert(talent->id).second, fmt::format("two talents have the id \"{}\"", talent->id));
-    }
+    for (const Ref<TalentConfig>& talent : items) check.That(talent.Get(), "the list of talents has an empty entry");
+    // The level of a talent is saved under its id.
+    CheckUnique(&TalentConfig::id, "talents", "id");
 }
 
 }  // namespace GameCore

@@ -11,10 +11,10 @@ REGISTER_TYPE(Bullet);
 REGISTER_TYPE(ShotgunBullet);
 
 void Bullet::Describe(Fields& fields) {
-    fields.Required("projectileSpeed", _projectileSpeed).Within(Tuning::SlowestWalk, Tuning::FastestShot);
+    fields.Required("projectileSpeed", _projectileSpeed).Within(Tuning::SlowestFlight, Tuning::FastestShot);
     fields.Required("projectileRotateSpeed", _projectileRotateSpeed).Within(0, Tuning::FastestTurn);
     fields.Optional("minDistanceToLookAt", _minDistanceToLookAt).Within(0, Tuning::FarthestReach);
-    fields.Required("maxDistance", _maxDistance).Within(0.1, Tuning::FarthestReach);
+    fields.Required("maxDistance", _maxDistance).Positive().AtMost(Tuning::FarthestReach);
 }
 
 void Bullet::TakeItem() {

@@ -22,6 +22,9 @@ class WeaponsStorage : public ItemsStorage<Weapon> {};
 /// Fires by itself at the enemies in range, a magazine at a time.
 class Weapon : public InjectableMono {
 public:
+    /// Bullets in one magazine, each of which the pool holds from the start.
+    static constexpr int LargestMagazine = 1000;
+
     void Describe(Fields& fields) override;
 
     Ref<WeaponConfig> config() const { return _config; }

@@ -10,7 +10,6 @@ REGISTER_TYPE(WeaponConfig);
 REGISTER_TYPE(WeaponsGroupConfig);
 
 void WeaponConfig::Describe(Fields& fields) {
-    constexpr int LargestMagazine = 1000;
     fields.Required("id", id).NotEmpty();
     fields.Required("title", title);
     fields.Required("icon", icon);
@@ -21,8 +20,8 @@ void WeaponConfig::Describe(Fields& fields) {
     fields.Required("damage", damage).Within(0.1, Tuning::MostPoints);
     fields.Optional("critRate", critRate).Within(0, 1);
     fields.Optional("critDamage", critDamage).Within(0, Tuning::LargestFactor);
-    fields.Required("range", range).Within(0.1, Tuning::FarthestReach);
-    fields.Required("bulletsAmount", bulletsAmount).Within(1, LargestMagazine);
+    fields.Required("range", range).Positive().AtMost(Tuning::FarthestReach);
+    fields.Required("bulletsAmount", bulletsAmount).Within(1, Weapon::LargestMagazine);
     fields.Required("shootingInterval", shootingInterval).Within(0, Tuning::LongestWait);
     fields.Required("rechargeTime", rechargeTime).Within(0, Tuning::LongestWait);
     fields.Optional("specialSkill", specialSkill);

@@ -51,9 +51,9 @@ TEST_F(RankTest, TheBarSlidesUpAndSnapsBackAtARankUp) {
 TEST_F(RankTest, AStepListThatCouldNeverBePaidIsRefusedAtStart) {
     const std::pair<const char*, const char*> cases[] = {
         {"[]", "xpForRankList"},
-        {"[100, 0]", "above 0"},
-        {"[0]", "above 0"},
-        {"[100, -50, 300]", "above 0"},
+        {"[100, 0]", R"("xpForRankList[1]" of RankSettings must be at least 1)"},
+        {"[0]", R"("xpForRankList[0]" of RankSettings must be at least 1)"},
+        {"[100, -50, 300]", R"("xpForRankList[1]" of RankSettings must be at least 1)"},
     };
     for (const auto& [steps, complaint] : cases) {
         Restart();

@@ -16,6 +16,8 @@ constexpr float SafeGap = 1.8f;
 constexpr float HurtHealthShare = 0.75f;
 constexpr float ThumbErrorDegrees = 10;
 constexpr float OpenRoom = 1.5f;
+/// How long it stands and shoots without a foe losing health before it closes in.
+constexpr double StalledSeconds = 3;
 
 // What it weighs against each other.
 constexpr float CrowdingCost = 1;
@@ -24,6 +26,8 @@ constexpr float WallCost = 0.25f;
 constexpr float CorneredCost = 0.5f;
 constexpr float RunningCost = 0.25f;
 constexpr float WishGain = 1;
+/// Closing in on foes that shots have not reached for a while outweighs keeping a safe gap from them.
+constexpr float StalledWishGain = 3;
 constexpr float SteadinessGain = 0.15f;
 
 Vec2 Heading(float degrees) {
@@ -47,10 +51,11 @@ std::optional<Vec2> Fighter::Decide() {
     const Glance glance = _eyes.Look();
     if (glance.foes.empty()) return std::nullopt;
 
-    const Vec2 wish = Wish(glance);
+    const bool isStalled = IsStalled(glance);
+    const Vec2 wish = Wish(glance, isStalled) * (isStalled ? StalledWishGain : WishGain);
     const auto costOf = [&](Vec2 direction) {
         return Risk(direction, glance.foes) + RunningCost * glm::length(direction) -
-               glm::dot(direction, wish * WishGain + _direction * SteadinessGain);
+               glm::dot(direction, wish + _direction * SteadinessGain);
     };
     Vec2 best(0);
     float lowestCost = costOf(best);
@@ -63,11 +68,19 @@ std::optional<Vec2> Fighter::Decide() {
     return Turned(best, Heading(_random.Range(-ThumbErrorDegrees, ThumbErrorDegrees)));
 }
 
-Vec2 Fighter::Wish(const Glance& glance) const {
+bool Fighter::IsStalled(const Glance& glance) {
+    float health = 0;
+    for (const Foe& foe : glance.foes) health += foe.health;
+    // A hit, a kill or a new wave all count as the fight going on.
+    if (health != _foesHealth) std::tie(_foesHealth, _lastProgress) = std::pair(health, glance.time);
+    return glance.time - _lastProgress > StalledSeconds;
+}
+
+Vec2 Fighter::Wish(const Glance& glance, bool isStalled) const {
     const auto away = [&](Vec2 place) { return glm::distance(place, _scene.HeroPlace()); };
     if (!glance.healPickups.empty() && _scene.HeroHealthShare() < HurtHealthShare)
         return _floor.WayTo(std::ranges::min(glance.healPickups, {}, away));
-    if (glance.hasTarget) return Vec2(0);
+    if (glance.hasTarget && !isStalled) return Vec2(0);
     return _floor.WayTo(std::ranges::min(glance.foes, {}, [&](const Foe& foe) { return away(foe.place); }).place);
 }
 

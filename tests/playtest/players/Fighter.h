@@ -16,7 +16,9 @@ public:
 
 private:
     /// Where it would go if nothing threatened it.
-    Vec2 Wish(const Glance& glance) const;
+    Vec2 Wish(const Glance& glance, bool isStalled) const;
+    /// Whether its shots have done nothing for a while, as when foes that stand still are out of the line of fire.
+    bool IsStalled(const Glance& glance);
     /// What running that way is likely to cost.
     float Risk(Vec2 direction, std::vector<Foe> foes) const;
 
@@ -25,6 +27,8 @@ private:
     RandomSource& _random;
     Eyes _eyes{_scene};
     Vec2 _direction{0};
+    float _foesHealth = 0;
+    double _lastProgress = 0;
 };
 
 }  // namespace Playtest

@@ -3,6 +3,7 @@
 #include "engine/navigation/CrowdAgent.h"
 #include "engine/physics/Collider.h"
 #include "game/boss/HealBonusView.h"
+#include "game/character/HealthModule.h"
 #include "game/character/PlayerView.h"
 #include "game/enemies/AIMovementModule.h"
 #include "game/enemies/Enemy.h"
@@ -17,7 +18,8 @@ namespace {
 
 Foe FoeOf(Ref<Enemy> enemy, float heroRadius) {
     const Ref<AIMovementModule> movement = enemy->movementModule();
-    Foe foe{PlaceOf(enemy), FromAbove(movement->agent()->Velocity()), movement->speed().Value(), heroRadius, false};
+    Foe foe{PlaceOf(enemy), FromAbove(movement->agent()->Velocity()), movement->speed().Value(), heroRadius,
+            false,          enemy->healthModule()->amount()};
     if (const auto attack = enemy->GetObject()->FindInChildren<EnemyAttack>()) {
         foe.reach += attack->collider()->Radius();
         foe.isWindingUp = attack->isAttacking() && enemy->attackModule()->currentState() != EnemyAttackStates::Attacked;

@@ -14,6 +14,7 @@ struct Foe {
     /// How far from its middle it would hit the hero's.
     float reach;
     bool isWindingUp;
+    float health;
 };
 
 /// A fight at one moment.
