@@ -12,9 +12,6 @@ Object* CopyMap::Find(Handle original) const {
     return original.IsAlive() && found != _copies.end() ? found->second : nullptr;
 }
 
-namespace {
-
-/// The rule that a number breaks, such as "at most 50"; none when it keeps within the limits.
 std::optional<std::string> BrokenLimit(double value, double min, double max) {
     // A limit such as 0.1 must admit the float that is nearest to it.
     const auto measure = static_cast<float>(value);
@@ -23,8 +20,6 @@ std::optional<std::string> BrokenLimit(double value, double min, double max) {
     // Positive() asks for the least normal float, which a designer knows as "above 0".
     return min == std::numeric_limits<float>::min() ? "above 0" : fmt::format("at least {}", min);
 }
-
-}  // namespace
 
 Field& Field::Within(double min, double max) {
     _min = min;

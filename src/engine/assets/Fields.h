@@ -56,6 +56,10 @@ struct LoadContext {
 template <class T>
 struct FieldTraits;
 
+/// The rule that a number breaks, such as "at most 50", worded as a refusal says it; none when it keeps within the
+/// limits.
+std::optional<std::string> BrokenLimit(double value, double min, double max);
+
 /// One described field. The limits apply to a number's value and to the length of a list or text; those of each
 /// item apply to every number of a list.
 class Field {

@@ -25,12 +25,12 @@ Vec3 Placement(const ObjectData& data, const std::string& key, Vec3 value, float
     value = Property(data, key, value);
     const auto found = data.properties.find(key);
     for (int i = 0; i < Vec3::length(); ++i) {
-        if (std::abs(value[i]) <= most) continue;
+        const std::optional<std::string> broken = BrokenLimit(value[i], -most, most);
+        if (!broken) continue;
         const DataNode& node = found->second;
         const DataNode& at = node.IsList() ? node.items[static_cast<std::size_t>(i)] : node;
         const std::string name = node.IsList() ? fmt::format("{}[{}]", key, i) : key;
-        at.Fail(fmt::format("\"{}\" of {} must be at {} {}", name, data.name, value[i] < 0 ? "least" : "most",
-                            value[i] < 0 ? -most : most));
+        at.Fail(fmt::format("\"{}\" of {} must be {}", name, data.name, *broken));
     }
     return value;
 }

@@ -117,7 +117,7 @@ public:
 };
 
 /// Declares that the owner finds a T through a registry of its context, with the function that play looks it up
-/// with: `SoughtThrough<Door> _door{this, &Doors::AnyIn};`, where AnyIn resolves the context's Doors and asks them.
+/// with. PopupOf declares one, whose function resolves the context's PopupStorage and asks it for the popup.
 template <class T>
 class SoughtThrough : public SoughtComponent {
 public:

@@ -117,6 +117,20 @@ RegularFile ReadOnDisk(const fs::path& path) {
     return ReadRegularFile(path, SaveDisk::LargestFile);
 }
 
+/// The first NAME.damaged-N beside the path that nothing holds; none when the folder cannot be looked into, or
+/// holds a great many of them already, so that no caller loops for long.
+std::optional<fs::path> FreeNameAside(const fs::path& path) {
+    constexpr int MostAsides = 10'000;
+    for (int number = 1; number <= MostAsides; ++number) {
+        fs::path aside = Beside(path, fmt::format(".damaged-{}", number));
+        std::error_code error;
+        const fs::file_type type = fs::symlink_status(aside, error).type();
+        if (type == fs::file_type::not_found) return aside;
+        if (type == fs::file_type::none) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 /// The disk work of the writer, and of a launch that finds a record. Knows nothing of the run.
 class GroupOnDisk {
 public:
@@ -292,11 +306,12 @@ private:
     }
 
     static fs::path FreeDamagedName(const fs::path& path) {
-        fs::path aside;
-        for (int number = 1; aside.empty() || fs::symlink_status(aside).type() != fs::file_type::not_found; ++number) {
-            aside = Beside(path, fmt::format(".damaged-{}", number));
+        std::optional<fs::path> aside = FreeNameAside(path);
+        if (!aside) {
+            throw std::system_error(std::make_error_code(std::errc::file_exists),
+                                    fmt::format("find a free name to set {} aside", path.string()));
         }
-        return aside;
+        return *std::move(aside);
     }
 
     void WriteSynced(const fs::path& path, const std::string& text) const {
@@ -585,16 +600,10 @@ std::optional<fs::path> SaveDisk::SetAsidePrevious(const std::string& file) {
         _open.contains(name) || _shared->held.contains(name) ||
         std::ranges::any_of(_shared->queue, [&](const auto& queued) { return queued.files.contains(name); });
     if (pending || (_shared->failsWhen && _shared->failsWhen(Operation::SetAside))) return std::nullopt;
-    // Bounded, so that a folder that cannot be looked into does not keep the loader here.
-    constexpr int MostAsides = 10'000;
-    for (int number = 1; number <= MostAsides; ++number) {
-        const fs::path aside = Beside(previous, fmt::format(".damaged-{}", number));
-        std::error_code error;
-        if (fs::symlink_status(aside, error).type() != fs::file_type::not_found) continue;
-        fs::rename(previous, aside, error);
-        return error ? std::nullopt : std::optional(aside);
-    }
-    return std::nullopt;
+    const std::optional<fs::path> aside = FreeNameAside(previous);
+    std::error_code error;
+    if (aside) fs::rename(previous, *aside, error);
+    return aside && !error ? aside : std::nullopt;
 }
 
 void SaveDisk::Store(const std::string& file, std::string text) {
