@@ -48,6 +48,7 @@ void SaveTroubleNotice::Check(const Checker& check) {
 
 void SaveTroubleNotice::OnCreate() {
     _restingPlace = _panel->AnchoredPosition();
+    Say(Run::Get<Told>().trouble);
     Show();
 }
 
@@ -56,11 +57,15 @@ void SaveTroubleNotice::OnLateFrame() {
     const SaveDisk::Trouble now = Run::Get<SaveDisk>().CurrentTrouble();
     if (now != told.trouble) {
         told = {now, Time::UnscaledNow()};
-        _label->text = TextOf(now);
-        _troubleIcon->SetActive(now != SaveDisk::Trouble::None);
-        _savedIcon->SetActive(now == SaveDisk::Trouble::None);
+        Say(now);
     }
     Show();
+}
+
+void SaveTroubleNotice::Say(SaveDisk::Trouble trouble) {
+    _label->text = TextOf(trouble);
+    _troubleIcon->SetActive(trouble != SaveDisk::Trouble::None);
+    _savedIcon->SetActive(trouble == SaveDisk::Trouble::None);
 }
 
 void SaveTroubleNotice::Show() {

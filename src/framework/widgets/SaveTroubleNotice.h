@@ -31,6 +31,7 @@ protected:
     void OnLateFrame() override;
 
 private:
+    void Say(SaveDisk::Trouble trouble);
     void Show();
 
     /// Its CanvasGroup fades it.
