@@ -28,8 +28,7 @@ std::optional<std::string> WhyNot(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
     if (!error && fs::is_directory(folder, error)) return std::nullopt;
-    return fmt::format("{} cannot be made ({})", folder.string(),
-                       error ? error.message() : "something else is there");
+    return fmt::format("{} cannot be made ({})", folder.string(), error ? error.message() : "something else is there");
 }
 
 }  // namespace
@@ -53,9 +52,9 @@ std::filesystem::path UserFolder(const std::string& name, const std::filesystem:
     for (const fs::path& folder : tried) {
         const std::optional<std::string> why = WhyNot(folder);
         if (!why) {
-            Log::Info(failed.empty() ? fmt::format("The saves are in {}.", folder.string())
-                                     : fmt::format("The saves are in {}, since {}.", folder.string(),
-                                                   fmt::join(failed, "; ")));
+            Log::Info(failed.empty()
+                          ? fmt::format("The saves are in {}.", folder.string())
+                          : fmt::format("The saves are in {}, since {}.", folder.string(), fmt::join(failed, "; ")));
             return folder;
         }
         whyNot.push_back(*why);

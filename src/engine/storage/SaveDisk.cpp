@@ -426,15 +426,11 @@ SaveDisk::Trouble TroubleOf(const std::error_code& error) {
     if (condition.category() != std::generic_category()) return Failing;
     switch (condition.value()) {
         case ENOSPC:
-        case EDQUOT:
-            return Full;
-        case EROFS:
-            return ReadOnly;
+        case EDQUOT: return Full;
+        case EROFS: return ReadOnly;
         case EACCES:
-        case EPERM:
-            return NotAllowed;
-        default:
-            return Failing;
+        case EPERM: return NotAllowed;
+        default: return Failing;
     }
 }
 

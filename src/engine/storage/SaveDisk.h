@@ -46,8 +46,8 @@ public:
     };
 
     /// Whether the path names a save file inside the save folder, and none of the names that the disk keeps for itself
-    /// (the record of a group's files, and the endings of a previous version, a new text and a damaged file). Everything
-    /// below throws for one that does not.
+    /// (the record of a group's files, and the endings of a previous version, a new text and a damaged file).
+    /// Everything below throws for one that does not.
     static bool IsInside(const std::string& file);
 
     /// On the save folder of the current run. A group that a kill cut short is put in place first.

@@ -38,8 +38,9 @@ SaveFolderInUse::SaveFolderInUse(const fs::path& folder)
 
 SaveFolderLock::SaveFolderLock(const fs::path& folder) {
     const auto without = [&](std::string_view what, int error) {
-        Log::Warning(fmt::format("Could not hold the save folder {} ({}: {}); another game on it would not be kept out.",
-                                 folder.string(), what, std::strerror(error)));
+        Log::Warning(
+            fmt::format("Could not hold the save folder {} ({}: {}); another game on it would not be kept out.",
+                        folder.string(), what, std::strerror(error)));
     };
     if (const int error = MakeFolder(folder); error != 0) {
         without("make it", error);

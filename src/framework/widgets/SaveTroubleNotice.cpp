@@ -18,16 +18,11 @@ struct Told {
 std::string SaveTroubleNotice::TextOf(SaveDisk::Trouble trouble) {
     using enum SaveDisk::Trouble;
     switch (trouble) {
-        case None:
-            return "Progress is saved again.";
-        case Full:
-            return "Progress can't be saved: the disk is full.";
-        case ReadOnly:
-            return "Progress can't be saved: the disk is read-only.";
-        case NotAllowed:
-            return "Progress can't be saved: the game may not write there.";
-        case Failing:
-            break;
+        case None: return "Progress is saved again.";
+        case Full: return "Progress can't be saved: the disk is full.";
+        case ReadOnly: return "Progress can't be saved: the disk is read-only.";
+        case NotAllowed: return "Progress can't be saved: the game may not write there.";
+        case Failing: break;
     }
     return "Progress can't be saved: the disk reports errors.";
 }

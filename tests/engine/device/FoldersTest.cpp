@@ -52,7 +52,10 @@ TEST(Folders, TheSavesGoToTheFirstDataFolderThatCanBeMadeAndTheLogSaysWhichAndWh
     const std::vector<Place> places{
         {"XDG_DATA_HOME", "data", "home", "data/emberhall", {}},
         {"HOME", std::nullopt, "home", "home/.local/share/emberhall", {}},
-        {"HOME when XDG_DATA_HOME cannot be made", "file/data", "home", "home/.local/share/emberhall",
+        {"HOME when XDG_DATA_HOME cannot be made",
+         "file/data",
+         "home",
+         "home/.local/share/emberhall",
          {"{top}/file/data/emberhall cannot be made"}},
         {"beside the program",
          "file/data",

@@ -46,9 +46,9 @@ TEST_F(DiskFolder, IsHeldByOneGameAtATimeUntilItsRunEnds) {
 }
 
 TEST_F(DiskFolder, ANameThatTheDiskGivesItsOwnFilesIsNoSaveFile) {
-    for (const std::string name : {"Stores.group", "Stores.group/A.save", "Saves/A.save.previous", "Saves/A.save.new",
-                                   "Saves/A.save.damaged-3", "Saves/A.save.previous.damaged-12", "Saves/Old.new/A.save",
-                                   "Stores.group.new"}) {
+    for (const std::string name :
+         {"Stores.group", "Stores.group/A.save", "Saves/A.save.previous", "Saves/A.save.new", "Saves/A.save.damaged-3",
+          "Saves/A.save.previous.damaged-12", "Saves/Old.new/A.save", "Stores.group.new"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(SaveDisk::IsInside(name));
         EXPECT_THROW(TheDisk().Store(name, "mine"), std::invalid_argument);
