@@ -18,7 +18,7 @@ import tempfile
 import threading
 from pathlib import Path
 
-from signal_test import start_display
+from signal_test import report, start_display
 
 READY = "The game is ready to play."
 REFUSED = "Emberhall is already running on these saves."
@@ -138,10 +138,7 @@ def main():
             server.wait()
     if failures:
         print("\n".join(lines[-30:]))
-    for failure in failures:
-        print(failure)
-    print(f"{0 if failures else 1} passed, {1 if failures else 0} failed")
-    return 1 if failures else 0
+    return report(failures)
 
 
 if __name__ == "__main__":
