@@ -148,7 +148,8 @@ int RunApp(const AppSetup& setup) {
         return EXIT_SUCCESS;
     } catch (const SaveFolderInUse& error) {
         const std::string text = fmt::format("{} is already running on these saves.", setup.title);
-        Log::Error(fmt::format("{} {}", text, error.what()));
+        Log::Error(text);
+        Log::Info(error.what());
         // Where there is no window system, this fails at once, and the log has said it.
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, setup.title.c_str(), text.c_str(), nullptr);
         return EXIT_FAILURE;

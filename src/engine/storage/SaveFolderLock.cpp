@@ -34,7 +34,7 @@ int MakeFolder(const fs::path& folder) {
 }  // namespace
 
 SaveFolderInUse::SaveFolderInUse(const fs::path& folder)
-    : std::runtime_error(fmt::format("Another game is running on the saves in {}.", folder.string())) {}
+    : std::runtime_error(fmt::format("Another game holds the saves in {}.", folder.string())) {}
 
 SaveFolderLock::SaveFolderLock(const fs::path& folder) {
     const auto without = [&](std::string_view what, int error) {

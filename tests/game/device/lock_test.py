@@ -116,7 +116,7 @@ def main():
                 if REFUSED not in said:
                     failures.append(f"a second game did not say \"{REFUSED}\": {said}")
                 status, said = refused([str(playtest), "--saves", str(folder), "--attempts", "1"], windowless, top)
-                if status != 1 or "Another game is running on the saves" not in said:
+                if status != 1 or "Another game holds the saves" not in said:
                     failures.append(f"a playtest on the saves of a game was not refused (status {status}): {said}")
                 if first.process.poll() is not None:
                     failures.append("the first game ended")
