@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/SaveDisk.h"
 
 namespace Playtest {
 
@@ -9,6 +10,8 @@ Session::Session(const Options& options)
     : _run({options.assets, options.saves, options.seed, "Settings/ProjectContext"}),
       _frameSeconds(1.0f / static_cast<float>(options.framesPerSecond)),
       _shots(options.shots) {
+    // The save folder is held before anything in it is read: another game or playtest on it ends this one here.
+    Run::Get<SaveDisk>();
     Run::Get<Assets>().CheckAll();
     _run.display.size = GameAreaIn(options.size).size;
     if (!_shots.empty()) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # plays.sh PLAYTEST: a good player completes the first level, an idle one fails it, a second run goes on from the
-# saves of the first, and a good player beats enemies that stand still.
+# saves of the first, a save folder named relative to where it runs and not made yet holds every store, and a good
+# player beats enemies that stand still.
 set -euo pipefail
 playtest=$1
 saves=$(mktemp -d)
@@ -30,6 +31,16 @@ line=$("$playtest" --saves "$saves/idle" --seed 3 --attempts 1 --player idle)
 echo "$line"
 expect "the idle player's result" "$(field result "$line")" fail
 expect "the idle player's level" "$(field level "$line")" 1
+
+playtest=$(realpath "$playtest")
+line=$(cd "$saves" && "$playtest" --saves relative --seed 3 --attempts 1 2>"$saves/relative.log")
+echo "$line"
+expect "the result on a relative save folder" "$(field result "$line")" complete
+if grep -E "never reached the disk|Could not store" "$saves/relative.log" >&2; then
+    echo "FAILED: stores were lost on a relative save folder" >&2
+    exit 1
+fi
+[[ -f "$saves/relative/Saves/CrossLevel/Currencies.save" ]] || { echo "FAILED: no wallet on the disk" >&2; exit 1; }
 
 # Enemies that stand still are a fair tune: the good player closes in on those that its shots do not reach.
 standing="$saves/standing-assets"

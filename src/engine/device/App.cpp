@@ -13,6 +13,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/storage/SaveDisk.h"
+#include "engine/storage/SaveFolderLock.h"
 
 namespace Engine {
 namespace {
@@ -139,9 +141,18 @@ int RunApp(const AppSetup& setup) {
     try {
         const auto seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
         const Run run({ShippedAssetsFolder(), UserFolder(setup.saveFolderName), seed, setup.projectContext});
+        // The save folder is held before anything in it is read, and before the window opens.
+        Run::Get<SaveDisk>();
         Run::Get<Assets>().CheckAll();
         App(setup.title).Play(setup.firstScene);
         return EXIT_SUCCESS;
+    } catch (const SaveFolderInUse& error) {
+        const std::string text = fmt::format("{} is already running on these saves.", setup.title);
+        Log::Error(text);
+        Log::Info(error.what());
+        // Where there is no window system, this fails at once, and the log has said it.
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, setup.title.c_str(), text.c_str(), nullptr);
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return dynamic_cast<const DataError*>(&error) ? BadDataStatus : EXIT_FAILURE;

@@ -24,6 +24,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RegularFile.h"
 #include "engine/core/Run.h"
+#include "engine/storage/SaveFolderLock.h"
 
 // How a group reaches the disk. Each file's new text is written beside it as NAME.new and synced, together with every
 // folder that this made. A group of one file is then renamed into place, as a single rename is whole by itself. A
@@ -61,9 +62,11 @@ struct SaveDisk::Shared {
         std::string text;
     };
 
-    explicit Shared(fs::path saveFolder) : folder(std::move(saveFolder)) {}
+    explicit Shared(fs::path saveFolder) : folder(std::move(saveFolder)), folderLock(folder) {}
 
     const fs::path folder;
+    /// Taken before anything in the folder is read, and let go of only once the writer is done with it.
+    const SaveFolderLock folderLock;
     std::mutex mutex;
     /// Wakes the writer when there is something to try, and whoever waits when the writer has done what it could.
     std::condition_variable changed;
@@ -75,6 +78,8 @@ struct SaveDisk::Shared {
     bool writing = false;
     /// The first failed as a whole and waits for a later group, or a wait, before it is tried again.
     bool blocked = false;
+    /// What the last attempt of the writer ran into.
+    Trouble trouble = Trouble::None;
     /// The save disk is gone: the writer stops at its next operation.
     std::atomic<bool> ending = false;
     /// How many times the writer has renamed a new text over each file.
@@ -100,6 +105,14 @@ fs::path Beside(fs::path path, std::string_view ending) {
 
 void Require(bool succeeded, std::string_view what) {
     if (!succeeded) Fail(what);
+}
+
+/// Whether the disk gives that name to a file of its own beside a save file: a save file of that name would meet it.
+bool IsDiskOwn(std::string_view name) {
+    if (name.ends_with(PreviousEnding) || name.ends_with(TemporaryEnding)) return true;
+    const std::size_t digits = name.find_last_not_of("0123456789");
+    return digits != std::string_view::npos && digits + 1 < name.size() &&
+           name.substr(0, digits + 1).ends_with(".damaged-");
 }
 
 /// The disk refuses this one file, and will go on doing so, rather than failing as a whole.
@@ -137,6 +150,8 @@ public:
     struct Outcome {
         /// Files that their folder refused, and why.
         std::map<std::string, std::string> refused;
+        /// The last of those refusals.
+        std::error_code refusedBecause;
         bool committed = false;
         bool recorded = false;
         /// The one file of a group that needs no record.
@@ -167,6 +182,7 @@ public:
                     if (!RefusesOnlyThisFile(error.code())) throw;
                     RemoveTemporary(file);
                     outcome.refused.emplace(file, error.what());
+                    outcome.refusedBecause = error.code();
                 }
             }
             if (ready.size() > 1) {
@@ -404,6 +420,20 @@ private:
     std::vector<std::string>& _said;
 };
 
+SaveDisk::Trouble TroubleOf(const std::error_code& error) {
+    using enum SaveDisk::Trouble;
+    const std::error_condition condition = error.default_error_condition();
+    if (condition.category() != std::generic_category()) return Failing;
+    switch (condition.value()) {
+        case ENOSPC:
+        case EDQUOT: return Full;
+        case EROFS: return ReadOnly;
+        case EACCES:
+        case EPERM: return NotAllowed;
+        default: return Failing;
+    }
+}
+
 std::size_t Count(const SaveDisk::Shared& shared) {
     std::size_t count = shared.held.size();
     for (const auto& queued : shared.queue) count += queued.files.size();
@@ -433,8 +463,12 @@ void Write(const std::shared_ptr<SaveDisk::Shared>& shared) {
         std::vector<std::string> said;
         GroupOnDisk::Outcome outcome;
         std::optional<std::string> failure;
+        std::error_code failedBecause;
         try {
             GroupOnDisk(*shared, failsWhen, said).Put(work, outcome);
+        } catch (const std::system_error& error) {
+            failure = error.what();
+            failedBecause = error.code();
         } catch (const std::exception& error) {
             failure = error.what();
         }
@@ -464,6 +498,13 @@ void Write(const std::shared_ptr<SaveDisk::Shared>& shared) {
                                      file, reason)});
                 }
             }
+        }
+        if (failure) {
+            shared->trouble = TroubleOf(failedBecause);
+        } else if (!outcome.refused.empty()) {
+            shared->trouble = TroubleOf(outcome.refusedBecause);
+        } else if (shared->held.empty()) {
+            shared->trouble = SaveDisk::Trouble::None;
         }
         if (failure) {
             shared->blocked = true;
@@ -499,12 +540,15 @@ SaveDisk::FailureHook& SaveDisk::FailureHook::operator=(FailureRule rule) {
 
 bool SaveDisk::IsInside(const std::string& file) {
     const fs::path path(file);
-    const auto isPlain = [](const fs::path& name) { return name != "." && name != ".."; };
+    const auto isPlain = [](const fs::path& name) { return name != "." && name != ".." && !IsDiskOwn(name.string()); };
     return path.is_relative() && path.has_filename() && std::ranges::all_of(path, isPlain) &&
-           file.find('\0') == std::string::npos;
+           *path.begin() != RecordName && file.find('\0') == std::string::npos;
 }
 
-SaveDisk::SaveDisk() : _folder(Run::Current().setup.saveFolder), _shared(std::make_shared<Shared>(_folder)) {
+// The folder is made absolute once, so that neither a relative name nor a later change of the working folder can
+// lead a store elsewhere.
+SaveDisk::SaveDisk()
+    : _folder(fs::absolute(Run::Current().setup.saveFolder)), _shared(std::make_shared<Shared>(_folder)) {
     // Before anything is read: a group that a kill cut short after its record is put in place whole.
     std::vector<std::string> said;
     try {
@@ -543,7 +587,9 @@ SaveDisk::~SaveDisk() {
 }
 
 std::string SaveDisk::Normal(const std::string& file) const {
-    if (!IsInside(file)) throw std::invalid_argument(fmt::format("\"{}\" is not a file of the save folder", file));
+    if (!IsInside(file)) {
+        throw std::invalid_argument(fmt::format("\"{}\" is not the name of a save file in the save folder", file));
+    }
     // One name for one file, however the caller spelled it.
     return fs::path(file).lexically_normal().generic_string();
 }
@@ -656,7 +702,10 @@ void SaveDisk::CloseGroup() {
 bool SaveDisk::WaitBeforeStop() {
     // The one place that decides how long the game waits for the disk.
     if (!_stoppingSince) _stoppingSince = Clock::now();
-    return SettleBy(*_stoppingSince + LongestWait);
+    const bool settled = SettleBy(*_stoppingSince + LongestWait);
+    // Nothing is owed to the disk any more: a later stop, such as a quit long after a pause, has a bound of its own.
+    if (settled) _stoppingSince.reset();
+    return settled;
 }
 
 void SaveDisk::Resume() {
@@ -665,6 +714,11 @@ void SaveDisk::Resume() {
 
 bool SaveDisk::Wait(std::chrono::milliseconds longest) {
     return SettleBy(Clock::now() + longest);
+}
+
+SaveDisk::Trouble SaveDisk::CurrentTrouble() {
+    const std::lock_guard lock(_shared->mutex);
+    return Count(*_shared) == 0 ? Trouble::None : _shared->trouble;
 }
 
 std::size_t SaveDisk::Waiting() {

@@ -45,7 +45,9 @@ public:
         SaveDisk& _disk;
     };
 
-    /// Whether the path names a file inside the save folder. Everything below throws for one that does not.
+    /// Whether the path names a save file inside the save folder, and none of the names that the disk keeps for itself
+    /// (the record of a group's files, and the endings of a previous version, a new text and a damaged file).
+    /// Everything below throws for one that does not.
     static bool IsInside(const std::string& file);
 
     /// On the save folder of the current run. A group that a kill cut short is put in place first.
@@ -83,6 +85,11 @@ public:
 
     /// Stores that have not reached the disk yet, held aside ones included: one for each file of each group.
     std::size_t Waiting();
+
+    /// Why the stores fail while they do, in the words a player is told.
+    enum class Trouble { None, Full, ReadOnly, NotAllowed, Failing };
+    /// What keeps stores off the disk now: None while nothing waits or the last attempt landed. Never waits.
+    Trouble CurrentTrouble();
 
     FailureHook failsWhen{*this};
 

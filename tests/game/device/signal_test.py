@@ -121,6 +121,11 @@ def main():
         finally:
             server.terminate()
             server.wait()
+    return report(failures)
+
+
+def report(failures):
+    """Prints the failures and the count of this one test; returns the exit status."""
     for failure in failures:
         print(failure)
     print(f"{0 if failures else 1} passed, {1 if failures else 0} failed")
