@@ -139,6 +139,33 @@ def every_file_with(end):
     return change
 
 
+COIN = "sprites/icons/coin.svg"
+
+
+def picture(inside):
+    return f'<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">{inside}</svg>'
+
+
+def zigzag(segments):
+    """Lines from one side of the picture to the other, each of which the painter crosses on every row."""
+    return "".join(f" L{n * 37 % 65} {n * 91 % 65}" for n in range(segments))
+
+
+def coin_of_many_segments(assets):
+    """1.3 MB of 200,000 path segments, within what a file other than YAML may hold: it took the old game minutes to
+    paint."""
+    write(assets, COIN, picture(f'<path d="M32 4{zigzag(200000)}z" fill="#ffc531"/>'))
+
+
+def coin_of_short_segments(assets):
+    """53 KB of 8,000 segments: small on the disk, slow to paint."""
+    write(assets, COIN, picture(f'<path d="M32 4{zigzag(8000)}z" fill="#ffc531"/>'))
+
+
+def coin_of_many_elements(assets):
+    write(assets, COIN, picture('<circle r="1"/>' * 3000))
+
+
 # name, change, status, file and line, what the message says
 CASES = [
     ("nested anchors round aliases", laughs_in_anchors, 2, "configs/hostile/laughs.yaml:6", "grows past"),
@@ -158,6 +185,9 @@ CASES = [
     ("CR line ends", line_ends("\r"), 2, SLIME + ":6", "expected a number"),
     ("CRLF line ends", line_ends("\r\n"), 2, SLIME + ":6", "expected a number"),
     ("every file with CR line ends", every_file_with(b"\r"), 0, None, None),
+    ("a coin of 200,000 segments", coin_of_many_segments, 2, COIN + ":1", "the picture holds 1299 KB, more than the 64 KB"),
+    ("a coin of 8,000 segments", coin_of_short_segments, 2, COIN + ":1", "more than 4000 segments"),
+    ("a coin of 3,000 circles", coin_of_many_elements, 2, COIN + ":1", "more than 1000 elements"),
 ]
 
 

@@ -7,7 +7,13 @@ namespace Engine {
 /// A picture from an SVG file.
 class Sprite : public FileAsset {
 public:
-    /// Checks the markup and reads the size; the picture is only painted once it is shown.
+    /// What a picture may hold, each about ten times what the largest of ours holds (the logo: 7.2 KB, 63 elements
+    /// and 374 path segments), since painting it costs in proportion and a picture is painted again at each size.
+    static constexpr std::size_t MostBytes = 64 << 10;
+    static constexpr std::size_t MostElements = 1000;
+    static constexpr std::size_t MostSegments = 4000;
+
+    /// Checks the markup and what it holds, and reads the size; the picture is only painted once it is shown.
     void Read(std::string bytes) override;
 
     /// In canvas units.

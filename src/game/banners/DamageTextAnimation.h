@@ -5,12 +5,15 @@
 #include "game/Game.h"
 
 namespace Vormex {
+class CameraRef;
 class CollectCurrencyPoints;
-}
+}  // namespace Vormex
 
 namespace GameCore {
 
-/// Floats damage numbers and short texts up from places in the world.
+class PlayerView;
+
+/// Floats damage numbers and short texts up from places in the world, beside the hero rather than over him.
 class DamageTextAnimation : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -21,9 +24,13 @@ public:
 
 private:
     void Float(Ref<IconLabelDataPanelPoolItem> panel, const std::string& text, Vec3 worldPosition);
+    /// Moves a number aside, so that nowhere on its way up does it cover the hero or what floats over his head.
+    void KeepClearOfHero(SceneObject& number) const;
 
     MonoPool<IconLabelDataPanelPoolItem> _pool;
     Injected<CollectCurrencyPoints> collectCurrencyPoints{this};
+    Injected<CameraRef> cameraRef{this};
+    Injected<PlayerView> playerView{this};
 };
 
 }  // namespace GameCore

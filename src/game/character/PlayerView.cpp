@@ -1,6 +1,7 @@
 #include "game/character/PlayerView.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/animation/AnimatorLinker.h"
 #include "game/Wiring.h"
 #include "game/character/GetDamageModule.h"
@@ -33,6 +34,7 @@ Ref<PlayerView> PlayerView::Of(const Collider& collider) {
 void PlayerView::Describe(Fields& fields) {
     CharacterView::Describe(fields);
     fields.Required("health", _health).AtLeast(1);
+    fields.Optional("bars", _bars);
 }
 
 void PlayerView::Check(const Checker& check) {

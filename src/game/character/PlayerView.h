@@ -2,6 +2,10 @@
 
 #include "game/Game.h"
 
+namespace Engine {
+class RectTransform;
+}  // namespace Engine
+
 namespace Vormex {
 class AnimatorLinker;
 }  // namespace Vormex
@@ -47,12 +51,15 @@ public:
     Ref<WeaponModule> weaponModule() const;
     Ref<StepsModule> stepsModule() const;
     Ref<TurnTowardControllerVelocity> turnTowardControllerVelocity() const;
+    /// What floats over his head (health, shield and recharge), which nothing else should cover; may be missing.
+    Ref<RectTransform> bars() const { return _bars; }
 
 protected:
     void OnCreate() override;
 
 private:
     float _health = 0;
+    Ref<RectTransform> _bars;
     InChildren<WalkerMovement> _movement{this};
     InChildren<GetDamageModule> _getDamageModule{this};
     InChildren<HealthModule> _healthModule{this};

@@ -47,11 +47,14 @@ void SpawnEffect::Appear(Ref<Enemy> enemy, float scale) {
     enemy->BlockBecomeTarget(this);
     enemy->Hold(this);
     body->SetActive(true);
-    body->SetLocalScale(Vec3(1, FirstHeight, 1) * scale);
+    // The squash and stretch is about the size that the enemy's template gives it, which a pooled enemy no longer
+    // has: it shrank away when it last died.
+    const Vec3 size = enemy->config()->enemyTemplate->GetObject()->LocalScale() * scale;
+    body->SetLocalScale(Vec3(1, FirstHeight, 1) * size);
 
     const Tween sequence = Tween::Sequence(body).Link(this);
     for (const Stretch& stretch : Stretches) {
-        sequence.Append(Tween::Scale(body, Vec3(1, stretch.height, 1) * scale, stretch.seconds));
+        sequence.Append(Tween::Scale(body, Vec3(1, stretch.height, 1) * size, stretch.seconds));
     }
     sequence.OnComplete([this, enemy] {
         enemy->Release(this);

@@ -184,6 +184,26 @@ TEST_F(EnemyTest, PaysItsRewardsOnceAndComesBackFromThePoolAsGoodAsNew) {
     EXPECT_TRUE(RunUntil([this] { return heroHealth->amount() < heroHealth->maxHealthAmount(); }));
 }
 
+TEST_F(EnemyTest, GrowsToTheScaleOfItsTemplateOnEveryAppearance) {
+    DataFiles& files = Run::Get<Assets>().Files();
+    files.AddText("configs/enemies/ghoul", "{extends: configs/enemies/imp, id: ghoul, enemyTemplate: templates/ghoul}");
+    files.AddText("templates/ghoul", R"(
+name: Ghoul
+template: templates/enemies/imp
+scale: [2.5, 2, 2.5]
+components: [Enemy: {config: configs/enemies/ghoul}])");
+    const Ref<Enemy> ghoul = Duel("ghoul");
+    AddBystander();
+    EXPECT_EQ(ghoul->GetObject()->LocalScale(), Vec3(2.5f, 2, 2.5f));
+
+    // Back from the pool, where it went shrunk away.
+    Kill(ghoul);
+    Seconds(6);
+    ASSERT_EQ(spawner->Spawn(ghoul->config()), ghoul);
+    AwaitArrival(ghoul);
+    EXPECT_EQ(ghoul->GetObject()->LocalScale(), Vec3(2.5f, 2, 2.5f));
+}
+
 TEST_F(EnemyTest, ABulletStopsHomingOnAnEnemyThatDiesBeforeItArrives) {
     const Ref<Enemy> enemy = Duel("brute");
     AddBystander();

@@ -1,6 +1,7 @@
 #include "tests/playtest/senses/Sights.h"
 
 #include "engine/ui/Text.h"
+#include "framework/widgets/IconLabelDataPanel.h"
 #include "game/banners/Banners.h"
 #include "game/banners/RoomClearedInfoView.h"
 #include "game/boss/BossAngryAnim.h"
@@ -80,6 +81,15 @@ void AddBattle(Sights& sights, const SceneReader& scene) {
         if (!enemy->GetObject()->FindInChildren<BossAngryAnim>()) continue;
         const bool roars = enemy->attackModule()->blocker.isBlocked() && !scene.CanHeroMove();
         sights.push_back({(roars ? "boss-roar-" : "boss-fight-") + enemy->config()->id, roars ? Settled : Underway});
+    }
+    // The hero's own damage number, red, as it pops up and once it has risen.
+    constexpr float Popping = 0.05f;
+    for (const Ref<IconLabelDataPanelPoolItem>& number : SceneReader::Shown<IconLabelDataPanelPoolItem>()) {
+        const Color color = number->txtLabel()->color;
+        if (color.g > 0 || color.b > 0 || color.a == 0) continue;
+        sights.push_back({"hero-hit", Popping});
+        sights.push_back({"hero-hit-risen", Moment});
+        break;
     }
 }
 
