@@ -194,6 +194,8 @@ struct SaveFiles::Copies {
     Json previousAtFirstUse;
     Json lastRead;
     Json cached;
+    /// The damaged file is kept aside once: what later repairs of the run find is the sound text of the first.
+    bool setAside = false;
 };
 
 bool SaveFiles::UseTypeAliases(TypeAliases aliases) {
@@ -259,7 +261,11 @@ bool SaveFiles::RecoverKey(const std::string& key, const std::string& file, cons
         found = true;
         break;
     }
-    RepairWith(file, contents);
+    if (std::exchange(_files[file]->setAside, true)) {
+        StoreContents(file, contents);
+    } else {
+        RepairWith(file, contents);
+    }
     return found;
 }
 
@@ -289,6 +295,7 @@ Json SaveFiles::ReadFromDisk(const std::string& file) {
                                         ? "it has no sound previous version, so each of its keys takes its default"
                                         : "using its previous version";
     Log::Warning(fmt::format("Save file {} is {}; {}.", file, reading.fault, remedy));
+    _files[file]->setAside = true;
     RepairWith(file, previous);
     return previous;
 }

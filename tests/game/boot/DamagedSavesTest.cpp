@@ -134,6 +134,16 @@ TEST_F(DamagedSaves, TheGameStartsSaysWhatHappenedAndKeepsTheDamagedFile) {
             SCOPED_TRACE(fmt::format("{} {}", NameOf(file), damage.name));
             const std::string whole = Read(file);
             const std::string damaged = damage.of(whole);
+            const auto asides = [&] {
+                std::vector<std::string> texts;
+                for (const auto& entry : fs::directory_iterator(file.parent_path())) {
+                    if (entry.path().filename().string().starts_with(file.filename().string() + ".damaged-")) {
+                        texts.push_back(Read(entry.path()));
+                    }
+                }
+                return texts;
+            };
+            const std::size_t asideBefore = asides().size();
             Write(file, damaged);
             Log::Clear();
             Restart();
@@ -142,15 +152,10 @@ TEST_F(DamagedSaves, TheGameStartsSaysWhatHappenedAndKeepsTheDamagedFile) {
             EXPECT_THAT(The<LevelManager>()->levelConfig()->completedTimes(), testing::AnyOf(0, 1));
 
             EXPECT_THAT(Said(), HasSubstr(file.filename().string()));
-            const bool setAside = damage.name != "wrong types";
-            if (setAside) {
-                const auto asides =
-                    std::ranges::count_if(fs::directory_iterator(file.parent_path()), [&](const auto& entry) {
-                        return entry.path().filename().string().starts_with(file.filename().string() + ".damaged-") &&
-                               Read(entry.path()) == damaged;
-                    });
-                EXPECT_EQ(asides, 1);
-            }
+            // Once, as it was, however many of its keys were damaged.
+            const std::vector<std::string> asideAfter = asides();
+            EXPECT_EQ(asideAfter.size(), asideBefore + 1);
+            EXPECT_EQ(std::ranges::count(asideAfter, damaged), 1);
             // Each file loses at most its last write: the coins their last earning, the level's own file and the
             // levels' file the level's end, which stored each of them whole in one frame.
             EXPECT_THAT(The<LevelManager>()->levelIndex(), testing::AnyOf(2, NameOf(file) == CrossLevel ? 1 : 2));
