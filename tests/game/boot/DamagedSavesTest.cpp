@@ -304,7 +304,7 @@ TEST_F(DamagedSaves, AnImpossibleValueIsReportedAndThePreviousOneUsedWhilePlayGo
     };
     SkipTutorials();
     for (const Case& test : cases) {
-        SCOPED_TRACE(fmt::format("{} {} {}", test.file, test.key, test.entry.dump()));
+        SCOPED_TRACE(fmt::format("{} {} {} ({})", test.file, test.key, test.entry.dump(), test.said));
         const fs::path path = SaveFolder() / test.file;
         const std::string whole = fs::exists(path) ? Read(path) : "{}";
         const nlohmann::json sound = nlohmann::json::parse(whole);
