@@ -234,7 +234,7 @@ void SaveFiles::Load(const std::string& key, const std::string& file, const Save
     Json& contents = Contents(file, place);
     if (!contents.contains(key)) {
         // A key that the file lost is damage, as a garbled one is; one that the game never wrote takes its default.
-        Json previous = _files[file]->previousAtFirstUse;
+        Json& previous = _files[file]->previousAtFirstUse;
         if (!previous.contains(key) || IsDeleted(previous[key]) || ReadEntry(previous[key], variable)) return;
         const bool fromPrevious = RecoverKey(key, file, variable, place);
         Log::Warning(

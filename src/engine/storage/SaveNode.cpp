@@ -22,7 +22,7 @@ SaveRange Within(SaveRange range) {
             std::min<double>(range.highest, std::numeric_limits<Number>::max()), range.texts};
 }
 
-/// 1e+308 and 1e-05 read better as 1e308 and 1e-5.
+/// A number as people write it: 1e+308 and 1e-05 read better as 1e308 and 1e-5.
 std::string Tidied(std::string text) {
     const std::size_t exponent = text.find('e');
     if (exponent == std::string::npos) return text;
@@ -55,10 +55,6 @@ std::string Known(const std::vector<std::string>& texts) {
 }
 
 }  // namespace
-
-std::string SaveNode::NumberText(double number) {
-    return Tidied(fmt::format("{}", number));
-}
 
 std::string SaveNode::Quote(const nlohmann::json& value) {
     std::string quote = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -102,9 +98,10 @@ void SaveNode::Transfer(float& value, SaveRange range) const {
 void SaveNode::Transfer(std::string& value, SaveRange range) const {
     if (IsWriting()) _json = value;
     Expect(_json.is_string(), "a text");
-    if (!IsWriting() && range.texts)
-        Expect(std::ranges::find(*range.texts, _json.get_ref<const std::string&>()) != range.texts->end(),
-               Known(*range.texts));
+    if (!IsWriting() && range.texts) {
+        const std::string& text = _json.get_ref<const std::string&>();
+        Expect(std::ranges::find(*range.texts, text) != range.texts->end(), Known(*range.texts));
+    }
     _json.get_to(value);
 }
 

@@ -29,8 +29,6 @@ class SaveNode {
 public:
     enum class Direction { Read, Write };
 
-    /// For a message: a number as people write it (1e308, not 1e+308).
-    static std::string NumberText(double number);
     /// For a message: a value as the file holds it (35.0, 1e308), cut short when long.
     static std::string Quote(const nlohmann::json& value);
 
