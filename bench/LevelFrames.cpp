@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "bench/Battle.h"
 #include "engine/device/Folders.h"
@@ -70,5 +72,37 @@ void LevelFrames(benchmark::State& state) {
 
 // The first three levels, one after the other.
 BENCHMARK(LevelFrames)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+/// A death-places file of N places spread over the first level's ten rooms, on one line, as a player who failed
+/// that level for a long time could have left it: 18,000 of them make about 990 KB, just under what the reader takes.
+void LayDeathPlaces(const std::filesystem::path& saves, int places) {
+    nlohmann::json list = nlohmann::json::array();
+    for (int i = 0; i < places; ++i) {
+        list.push_back({{"position", {{"x", i % 9 - 4.0}, {"y", 0.0}, {"z", i % 7 - 3.0}}}, {"roomIndex", i % 10}});
+    }
+    const std::filesystem::path file = saves / "Saves/CrossLevel/DeathPlaces.save";
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << nlohmann::json{{"PlayerDeathPlaces", {{"type", "list of DeathPlaceData"}, {"value", list}}}};
+}
+
+// One attempt at the first level, from the launch to the scene's reload, from fresh saves that remember N earlier
+// deaths. The `Time` column is the whole attempt, the launch and the player's own thinking included.
+void DeathPlacesAttempt(benchmark::State& state) {
+    FrameTimes play;
+    FrameTimes reloads;
+    for (auto _ : state) {
+        const Testing::TemporaryFolder saves;
+        LayDeathPlaces(saves.Path(), static_cast<int>(state.range(0)));
+        Session session({.seed = Bench::Seed, .saves = saves.Path(), .assets = ShippedAssetsFolder()});
+        RandomSource random(~Bench::Seed);
+        if (!PlayLevel(session, random, play, reloads)) return state.SkipWithError("the good player got stuck");
+    }
+    state.counters["frames"] = play.count;
+    state.counters["mean_frame_ms"] = play.sum / play.count;
+    state.counters["longest_frame_ms"] = play.longest;
+    if (Log::ErrorCount() > 0) state.SkipWithError("an error was logged");
+}
+
+BENCHMARK(DeathPlacesAttempt)->Arg(0)->Arg(18'000)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -14,8 +14,8 @@ struct RegularFile {
     Status status = Status::Missing;
     /// The whole file, when it was read.
     std::string text;
-    /// For a message: what stands at the path instead of a file ("a FIFO", "a link to a character device"), or why
-    /// it could not be read.
+    /// For a message: what stands at the path instead of a file ("a FIFO", "a link to a character device", "a file of
+    /// 2376256 bytes, more than the 1048576 that are read"), or why it could not be read.
     std::string what;
 
     bool Read() const { return status == Status::Read; }

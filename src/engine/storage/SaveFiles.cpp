@@ -16,14 +16,22 @@ using Json = nlohmann::json;
 using Status = RegularFile::Status;
 
 constexpr std::size_t DeepestNesting = 32;
-constexpr int Indent = 2;
-/// A value quoted in a message is cut after this many characters: a long list would drown the rest.
-constexpr std::size_t LongestQuote = 80;
+/// What a deleted key leaves in its file, so that its value in the previous version is not taken for one lost.
+constexpr const char* DeletedType = "deleted";
 
 constinit SaveFiles::TypeAliases typeAliases;
 
 bool IsEntry(const Json& entry) {
     return entry.contains("value") && entry.contains("type") && entry["type"].is_string();
+}
+
+bool IsDeleted(const Json& entry) {
+    return entry["type"] == DeletedType;
+}
+
+/// How the reader names a text too large for it.
+std::string TooLarge(const std::string& what) {
+    return fmt::format("far larger than any save file ({})", what);
 }
 
 /// Builds a file's contents as the reader goes, in time linear in the text. It stops at a key given twice in one
@@ -91,14 +99,17 @@ Reading Parse(const RegularFile& found) {
     switch (found.status) {
         case Status::Missing: return {std::nullopt, "missing"};
         case Status::NotAFile: return {std::nullopt, found.what + ", not a file"};
-        case Status::TooLarge: return {std::nullopt, "far larger than any save file"};
+        case Status::TooLarge: return {std::nullopt, TooLarge(found.what)};
         case Status::Unreadable: return {std::nullopt, fmt::format("unreadable ({})", found.what)};
         case Status::Read: break;
     }
     const std::string& text = found.text;
     if (text.empty()) return {std::nullopt, "empty"};
     // A text that has not reached the disk yet was never measured.
-    if (text.size() > SaveDisk::LargestFile) return {std::nullopt, "far larger than any save file"};
+    if (text.size() > SaveDisk::LargestFile) {
+        return {std::nullopt, TooLarge(fmt::format("a text of {} bytes, where at most {} are read", text.size(),
+                                                   SaveDisk::LargestFile))};
+    }
     ContentsBuilder builder;
     if (!Json::sax_parse(text, &builder) || !builder.contents.is_object() ||
         !std::all_of(builder.contents.begin(), builder.contents.end(), IsEntry)) {
@@ -107,8 +118,30 @@ Reading Parse(const RegularFile& found) {
     return {std::move(builder.contents), ""};
 }
 
+/// On one line: indented, the death places took 2.5 times their compact size, past what the reader takes.
 std::string TextOf(const Json& contents) {
-    return contents.dump(Indent, ' ', false, Json::error_handler_t::replace) + '\n';
+    return contents.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+}
+
+/// A text larger than the reader takes would be set aside at the next launch with everything in it: the file keeps
+/// what it holds instead, and the game's own fault is logged as one.
+bool FitsOnDisk(const std::string& file, const std::string& text) {
+    if (text.size() <= SaveDisk::LargestFile) return true;
+    Log::Error(
+        fmt::format("Save file {} is not stored: its text of {} bytes is more than the {} that are read; it "
+                    "keeps what it held.",
+                    file, text.size(), SaveDisk::LargestFile));
+    return false;
+}
+
+void StoreContents(const std::string& file, const Json& contents) {
+    std::string text = TextOf(contents);
+    if (FitsOnDisk(file, text)) Run::Get<SaveDisk>().Store(file, std::move(text));
+}
+
+void RepairWith(const std::string& file, const Json& contents) {
+    std::string text = TextOf(contents);
+    if (FitsOnDisk(file, text)) Run::Get<SaveDisk>().Repair(file, std::move(text));
 }
 
 /// A damaged previous version is set aside at once, as a damaged file is: the next store would write over it.
@@ -131,7 +164,8 @@ std::optional<std::string> ReadEntry(Json& entry, const SaveVariable& variable) 
     const auto storedType = entry["type"].get<std::string>();
     const TypeId aliased = typeAliases.typeNamed ? typeAliases.typeNamed(storedType) : nullptr;
     if (aliased ? aliased != variable.type : storedType != variable.typeName) {
-        return fmt::format("expected {}, found {}", variable.typeName, storedType);
+        return fmt::format("found the type {}, expected {}", SaveNode::Quote(storedType),
+                           SaveNode::Quote(variable.typeName));
     }
     try {
         variable.transfer(SaveNode(entry["value"], SaveNode::Direction::Read), variable);
@@ -150,9 +184,7 @@ Json EntryOf(const SaveVariable& variable) {
 
 /// The variable's value as the file would hold it, for a message.
 std::string QuoteOf(const SaveVariable& variable) {
-    std::string quote = EntryOf(variable)["value"].dump(-1, ' ', false, Json::error_handler_t::replace);
-    if (quote.size() > LongestQuote) quote.replace(LongestQuote, std::string::npos, "...");
-    return quote;
+    return SaveNode::Quote(EntryOf(variable)["value"]);
 }
 
 }  // namespace
@@ -162,6 +194,8 @@ struct SaveFiles::Copies {
     Json previousAtFirstUse;
     Json lastRead;
     Json cached;
+    /// The damaged file is kept aside once: what later repairs of the run find is the sound text of the first.
+    bool setAside = false;
 };
 
 bool SaveFiles::UseTypeAliases(TypeAliases aliases) {
@@ -173,14 +207,19 @@ SaveFiles::SaveFiles() = default;
 SaveFiles::~SaveFiles() = default;
 
 bool SaveFiles::KeyExists(const std::string& key, const std::string& file) {
-    return Contents(file, Place::Disk).contains(key);
+    const Json& contents = Contents(file, Place::Disk);
+    return contents.contains(key) && !IsDeleted(contents[key]);
 }
 
 void SaveFiles::DeleteKey(const std::string& key, const std::string& file) {
+    const Json deleted{{"type", DeletedType}, {"value", nullptr}};
     Json& contents = Contents(file, Place::Disk);
-    if (contents.erase(key) > 0) Run::Get<SaveDisk>().Store(file, TextOf(contents));
+    if (contents.contains(key) && !IsDeleted(contents[key])) {
+        contents[key] = deleted;
+        StoreContents(file, contents);
+    }
     // Or the next store of the cached copy would bring the key back.
-    if (Json& cached = _files[file]->cached; cached.is_object()) cached.erase(key);
+    if (Json& cached = _files[file]->cached; cached.is_object() && cached.contains(key)) cached[key] = deleted;
 }
 
 void SaveFiles::Cache(const std::string& file) {
@@ -188,12 +227,23 @@ void SaveFiles::Cache(const std::string& file) {
 }
 
 void SaveFiles::StoreCached(const std::string& file) {
-    Run::Get<SaveDisk>().Store(file, TextOf(Contents(file, Place::Cache)));
+    StoreContents(file, Contents(file, Place::Cache));
 }
 
 void SaveFiles::Load(const std::string& key, const std::string& file, const SaveVariable& variable, Place place) {
     Json& contents = Contents(file, place);
-    if (!contents.contains(key)) return;
+    if (!contents.contains(key)) {
+        // A key that the file lost is damage, as a garbled one is; one that the game never wrote takes its default.
+        Json& previous = _files[file]->previousAtFirstUse;
+        if (!previous.contains(key) || IsDeleted(previous[key]) || ReadEntry(previous[key], variable)) return;
+        const bool fromPrevious = RecoverKey(key, file, variable, place);
+        Log::Warning(
+            fmt::format("Save file {} is damaged at \"{}\" (found no such key, expected the one that its "
+                        "previous version holds); using {}, {}.",
+                        file, key, fromPrevious ? "its previous version's value" : "the default", QuoteOf(variable)));
+        return;
+    }
+    if (IsDeleted(contents[key])) return;
     if (const auto fault = ReadEntry(contents[key], variable)) {
         const bool fromPrevious = RecoverKey(key, file, variable, place);
         Log::Warning(fmt::format("Save file {} is damaged at \"{}\" ({}); using {}, {}.", file, key, *fault,
@@ -211,14 +261,18 @@ bool SaveFiles::RecoverKey(const std::string& key, const std::string& file, cons
         found = true;
         break;
     }
-    Run::Get<SaveDisk>().Repair(file, TextOf(contents));
+    if (std::exchange(_files[file]->setAside, true)) {
+        StoreContents(file, contents);
+    } else {
+        RepairWith(file, contents);
+    }
     return found;
 }
 
 void SaveFiles::Save(const std::string& key, const std::string& file, const SaveVariable& variable, Place place) {
     Json& contents = Contents(file, place);
     contents[key] = EntryOf(variable);
-    if (place == Place::Disk) Run::Get<SaveDisk>().Store(file, TextOf(contents));
+    if (place == Place::Disk) StoreContents(file, contents);
 }
 
 Json& SaveFiles::Contents(const std::string& file, Place place) {
@@ -241,7 +295,8 @@ Json SaveFiles::ReadFromDisk(const std::string& file) {
                                         ? "it has no sound previous version, so each of its keys takes its default"
                                         : "using its previous version";
     Log::Warning(fmt::format("Save file {} is {}; {}.", file, reading.fault, remedy));
-    disk.Repair(file, TextOf(previous));
+    _files[file]->setAside = true;
+    RepairWith(file, previous);
     return previous;
 }
 

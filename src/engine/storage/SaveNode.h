@@ -23,10 +23,14 @@ struct SaveRange {
 
 /// One value of a save file while it is read or written. A saved value is a bool, int, float, text, Vec3, a list of
 /// those, or a record that names its fields once: `void Persist(SaveNode node) { node.Field("room", room); }`.
-/// Reading throws where the file holds something else, or a number outside the range it is read with.
+/// Reading throws where the file holds something else, or a number outside the range it is read with, saying what it
+/// found and what it expected.
 class SaveNode {
 public:
     enum class Direction { Read, Write };
+
+    /// For a message: a value as the file holds it (35.0, 1e308), cut short when long.
+    static std::string Quote(const nlohmann::json& value);
 
     SaveNode(nlohmann::json& json, Direction direction) : _json(json), _direction(direction) {}
 
@@ -59,8 +63,10 @@ public:
 
 private:
     bool IsWriting() const { return _direction == Direction::Write; }
+    void Expect(bool holds, const std::string& what) const;
+    /// A number of the type's kind, within both the range and what the type can hold.
     template <class Number>
-    void ExpectWithin(SaveRange range, Number value) const;
+    void ExpectNumber(bool ofItsKind, SaveRange range, std::string_view kind) const;
     SaveNode Member(const char* name) const;
     SaveNode Item(std::size_t index) const;
     std::size_t ListLength(std::size_t whenWriting) const;

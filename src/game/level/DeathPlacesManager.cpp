@@ -15,6 +15,16 @@ std::string SaveFile() {
     return SavePaths::crossLevelFolder + "DeathPlaces.save";
 }
 
+/// The places kept of the level being played; older ones are forgotten first. A player who is stuck on a level dies
+/// there a few dozen times before it falls, and each room of ten then shows a handful of markers: more would hide the
+/// floor, and each is a figure with an animator of its own that plays every frame. A hundred places store in about 7
+/// KB, far from the 1 MB that the reader takes; unbounded, 18,000 of them made every frame of play a crawl.
+constexpr std::size_t MostPlaces = 100;
+
+void KeepTheLatest(std::vector<DeathPlacesManager::DeathPlaceData>& places) {
+    if (places.size() > MostPlaces) places.erase(places.begin(), places.end() - MostPlaces);
+}
+
 }  // namespace
 
 REGISTER_TYPE(DeathPlaceItem);
@@ -55,6 +65,8 @@ Listeners DeathPlacesManager::GetListeners() {
 
 void DeathPlacesManager::LoadDeathPlaces() {
     _deathPlaces = Run::Get<SaveFiles>().Load(DEATH_PLACES_KEY, SaveFile(), std::vector<DeathPlaceData>());
+    // A file of older builds may hold many more.
+    KeepTheLatest(_deathPlaces);
 }
 
 void DeathPlacesManager::SaveDeathPlaces() const {
@@ -83,6 +95,7 @@ void DeathPlacesManager::OnPlayerDied() {
     const SceneObject& room = *roomsManager->currentRoom()->GetObject();
     _deathPlaces.push_back(
         {roomsManager->currentRoomIndex(), room.InverseTransformPoint(playerView->GetObject()->Position())});
+    KeepTheLatest(_deathPlaces);
     SaveDeathPlaces();
 }
 

@@ -64,6 +64,8 @@ TEST_F(Saving, EveryKindOfValueSurvivesARestart) {
     Saves().Save("../name", File, std::string("a \"b\""));
     Saves().Save("endless", File, INFINITY);
     Saves().Save("deleted", File, true);
+    // Landed first, so that the previous version holds the deleted key.
+    Run::Get<SaveDisk>().Wait();
     Saves().DeleteKey("deleted", File);
     Preferences::SetInt("ShowStats", 1);
 
@@ -72,6 +74,7 @@ TEST_F(Saving, EveryKindOfValueSurvivesARestart) {
     EXPECT_EQ(Saves().Load("../name", File, std::string()), "a \"b\"");
     EXPECT_EQ(Saves().Load("endless", File, 0.0f), std::numeric_limits<float>::max());
     EXPECT_FALSE(Saves().KeyExists("deleted", File));
+    EXPECT_FALSE(Saves().Load("deleted", File, false));
     EXPECT_EQ(Preferences::GetInt("ShowStats"), 1);
     EXPECT_EQ(TakeWarnings(), "");
 }
@@ -92,18 +95,14 @@ std::string Oversized() {
 
 TEST_F(Saving, ADamagedFileIsKeptAsideAndItsPreviousVersionUsed) {
     const std::vector<std::string> damages{
-        "",
-        R"({"level": {"type": "int", "val)",
-        "\xff\x01garbage",
-        "[1, 2]",
-        std::string(100000, '[') + std::string(100000, ']'),
-        R"({"level": 2})",
-        R"({"level": {"type": "string", "value": "two"}})",
-        R"({"level": {"type": "int", "value": "two"}})",
+        "", R"({"level": {"type": "int", "val)", "\xff\x01garbage", "[1, 2]",
+        std::string(100000, '[') + std::string(100000, ']'), R"({"level": 2})",
+        R"({"level": {"type": "string", "value": "two"}})", R"({"level": {"type": "int", "value": "two"}})",
         R"({"level": {"type": "int", "value": 99999999999}})",
         R"({"level": {"type": "int", "value": 2}, "level": {"type": "int", "value": 7}})",
-        R"({"level": {"type": "int", "value": 2, "value": 7}})",
-        Oversized()};
+        R"({"level": {"type": "int", "value": 2, "value": 7}})", Oversized(),
+        // Emptied of its keys, or with the key misspelt: the previous version holds what was lost.
+        "{}", "\xef\xbb\xbf{}", R"({"lev\u0000el": {"type": "int", "value": 2}})"};
     for (std::size_t i = 0; i < damages.size(); ++i) {
         SCOPED_TRACE(i);
         SaveLevel(1);
@@ -140,7 +139,7 @@ const std::vector<Hostile> Hostiles{
          std::ofstream{path};
          std::filesystem::resize_file(path, 2ull << 30);
      },
-     "far larger than any save file"},
+     "far larger than any save file (a file of 2147483648 bytes, more than the 1048576 that are read)"},
     {"a folder", [](const auto& path) { std::filesystem::create_directory(path); }, "a folder, not a file"},
     {"a link to nothing", [](const auto& path) { std::filesystem::create_symlink("nowhere", path); },
      "a link to nothing, not a file"},
@@ -208,18 +207,30 @@ TEST_F(Saving, ANumberOutsideItsRangeIsDamageAndThePreviousValueOrTheFallbackIsU
     struct Case {
         std::string key;
         std::string value;
+        /// What the message says was found and was expected.
+        std::string said;
         /// The value that the message says is used instead: the previous version's, then the fallback.
         std::string previous;
         std::string fallback;
     };
     const std::string placed = R"({"position":{"x":1.0,"y":2.0,"z":3.0},"room":4})";
     const std::string nowhere = R"({"position":{"x":0.0,"y":0.0,"z":0.0},"room":0})";
-    const std::vector<Case> cases{{"level", "-1", "1", "3"},
-                                  {"level", "6", "1", "3"},
-                                  {"level", "2147483647", "1", "3"},
-                                  {"coins", "-5", "20.0", "0.0"},
-                                  {"coins", "3.4e38", "20.0", "0.0"},
-                                  {"place", R"({"room": -1, "position": {"x": 0, "y": 0, "z": 0}})", placed, nowhere}};
+    const std::vector<Case> cases{
+        {"level", "-1", "found -1, expected 0 to 5", "1", "3"},
+        {"level", "6", "found 6, expected 0 to 5", "1", "3"},
+        {"level", "2147483647", "found 2147483647, expected 0 to 5", "1", "3"},
+        {"level", "2147483648", "found 2147483648, expected 0 to 5", "1", "3"},
+        {"level", "2.5", "found 2.5, expected a whole number from 0 to 5", "1", "3"},
+        {"level", R"("two")", R"(found "two", expected a whole number from 0 to 5)", "1", "3"},
+        {"coins", "-5", "found -5, expected 0 to 100", "20.0", "0.0"},
+        {"coins", "3.4e38", "found 3.4e38, expected 0 to 100", "20.0", "0.0"},
+        {"coins", "1e308", "found 1e308, expected 0 to 100", "20.0", "0.0"},
+        {"coins", "true", "found true, expected a number from 0 to 100", "20.0", "0.0"},
+        {"place", R"({"room": -1, "position": {"x": 0, "y": 0, "z": 0}})", "found -1, expected 0 to 99", placed,
+         nowhere},
+        {"place", R"({"position": {"x": 0, "y": 0, "z": 0}})",
+         R"(found {"position":{"x":0,"y":0,"z":0}}, expected a record with "room")", placed, nowhere},
+        {"place", "[]", R"(found [], expected a record with "room")", placed, nowhere}};
     for (const Case& test : cases) {
         SCOPED_TRACE(test.key + " " + test.value);
         std::filesystem::remove_all(SaveFolder() / "Saves");
@@ -235,7 +246,7 @@ TEST_F(Saving, ANumberOutsideItsRangeIsDamageAndThePreviousValueOrTheFallbackIsU
         EXPECT_EQ(level(), 2 - (test.key == "level"));
         EXPECT_EQ(coins(), 20);
         EXPECT_EQ(place(), (Place{4, {1, 2, 3}}));
-        const std::string damagedAt = fmt::format("Save file {} is damaged at \"{}\"", File, test.key);
+        const std::string damagedAt = fmt::format("Save file {} is damaged at \"{}\" ({})", File, test.key, test.said);
         EXPECT_THAT(TakeWarnings(),
                     testing::AllOf(HasSubstr(damagedAt),
                                    HasSubstr("; using its previous version's value, " + test.previous + ".")));
@@ -250,6 +261,26 @@ TEST_F(Saving, ANumberOutsideItsRangeIsDamageAndThePreviousValueOrTheFallbackIsU
         EXPECT_THAT(TakeWarnings(),
                     testing::AllOf(HasSubstr(damagedAt), HasSubstr("; using the default, " + test.fallback + ".")));
     }
+}
+
+TEST_F(Saving, ALongListIsStoredWithinWhatTheReaderTakesAndReadBack) {
+    // Indented, these would take about 1.4 MB.
+    std::vector<Place> places;
+    for (int i = 0; i < 12'000; ++i) places.push_back({i % 100, {i * 0.25f, -2, i % 7 - 3.5f}});
+    Saves().Save("places", File, places);
+    Restart();
+    EXPECT_EQ(Saves().Load("places", File, std::vector<Place>()), places);
+    EXPECT_EQ(TakeWarnings(), "");
+}
+
+TEST_F(Saving, AStoreLargerThanTheReaderTakesIsRefusedAndTheFileKeepsWhatItHeld) {
+    SaveLevel(4);
+    Saves().Save("notes", File, std::vector<std::string>(SaveDisk::LargestFile / 8, "a note"));
+    Run::Get<SaveDisk>().Wait();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr(fmt::format("Save file {} is not stored", File))));
+    Restart();
+    EXPECT_EQ(Level(), 4);
+    EXPECT_EQ(TakeWarnings(), "");
 }
 
 TEST_F(Saving, AKeyOfTheWrongTypeIsRecoveredAloneEvenAfterOtherStores) {

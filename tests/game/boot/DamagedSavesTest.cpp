@@ -134,6 +134,16 @@ TEST_F(DamagedSaves, TheGameStartsSaysWhatHappenedAndKeepsTheDamagedFile) {
             SCOPED_TRACE(fmt::format("{} {}", NameOf(file), damage.name));
             const std::string whole = Read(file);
             const std::string damaged = damage.of(whole);
+            const auto asides = [&] {
+                std::vector<std::string> texts;
+                for (const auto& entry : fs::directory_iterator(file.parent_path())) {
+                    if (entry.path().filename().string().starts_with(file.filename().string() + ".damaged-")) {
+                        texts.push_back(Read(entry.path()));
+                    }
+                }
+                return texts;
+            };
+            const std::size_t asideBefore = asides().size();
             Write(file, damaged);
             Log::Clear();
             Restart();
@@ -142,15 +152,10 @@ TEST_F(DamagedSaves, TheGameStartsSaysWhatHappenedAndKeepsTheDamagedFile) {
             EXPECT_THAT(The<LevelManager>()->levelConfig()->completedTimes(), testing::AnyOf(0, 1));
 
             EXPECT_THAT(Said(), HasSubstr(file.filename().string()));
-            const bool setAside = damage.name != "wrong types";
-            if (setAside) {
-                const auto asides =
-                    std::ranges::count_if(fs::directory_iterator(file.parent_path()), [&](const auto& entry) {
-                        return entry.path().filename().string().starts_with(file.filename().string() + ".damaged-") &&
-                               Read(entry.path()) == damaged;
-                    });
-                EXPECT_EQ(asides, 1);
-            }
+            // Once, as it was, however many of its keys were damaged.
+            const std::vector<std::string> asideAfter = asides();
+            EXPECT_EQ(asideAfter.size(), asideBefore + 1);
+            EXPECT_EQ(std::ranges::count(asideAfter, damaged), 1);
             // Each file loses at most its last write: the coins their last earning, the level's own file and the
             // levels' file the level's end, which stored each of them whole in one frame.
             EXPECT_THAT(The<LevelManager>()->levelIndex(), testing::AnyOf(2, NameOf(file) == CrossLevel ? 1 : 2));
@@ -172,8 +177,11 @@ TEST_F(DamagedSaves, AnImpossibleValueIsReportedAndThePreviousOneUsedWhilePlayGo
         nlohmann::json entry;
         std::function<float()> asThePlayerSees;
         std::vector<float> sound;
-        /// What the message says is used instead.
+        /// What the message says was found and expected, and what is used instead.
+        std::string said;
         std::string used;
+        /// The file's whole text, in place of the entry given to the key.
+        std::function<std::string(const nlohmann::json& sound)> rewritten = {};
     };
     const auto levelIndex = [] { return static_cast<float>(The<LevelManager>()->levelIndex()); };
     const auto echo = [] {
@@ -195,58 +203,131 @@ TEST_F(DamagedSaves, AnImpossibleValueIsReportedAndThePreviousOneUsedWhilePlayGo
         return id.empty() ? 0.0f : id == "quiet" ? 1.0f : -1.0f;
     };
     const std::string crossLevel = CrossLevel, level = LevelFile, defaultZero = "the default, 0";
+    const std::string currencies = "Saves/CrossLevel/Currencies.save",
+                      fromPrevious = "its previous version's value, 35.0";
+    const std::string lost = "found no such key, expected the one that its previous version holds";
+    const auto coinsLost = [&](std::function<std::string(const nlohmann::json&)> rewritten) {
+        return Case{currencies, "SoftCurrencyAmount", {}, coins, {25, 35}, lost, fromPrevious, std::move(rewritten)};
+    };
     const std::vector<Case> cases{
         // Above the highest maximum that any talent may be given.
-        {"Saves/Game/Talents.save", "echo", number("int", 1001), echo, {0}, defaultZero},
-        {"Saves/Game/Talents.save", "echo", number("int", -2), echo, {0}, defaultZero},
+        {"Saves/Game/Talents.save",
+         "echo",
+         number("int", 1001),
+         echo,
+         {0},
+         "found 1001, expected 0 to 1000",
+         defaultZero},
+        {"Saves/Game/Talents.save", "echo", number("int", -2), echo, {0}, "found -2, expected 0 to 1000", defaultZero},
         // The levels' file keeps as its previous version the one before the level's end, whose frame was stored
         // whole and first wrote the level index.
-        {crossLevel, "LevelIndex", number("int", -1), levelIndex, {1}, "the default, 1"},
-        {crossLevel, "LevelIndex", number("int", 0), levelIndex, {1}, "the default, 1"},
-        {crossLevel, "LevelIndex", number("int", 2147483647), levelIndex, {1}, "the default, 1"},
+        {crossLevel,
+         "LevelIndex",
+         number("int", -1),
+         levelIndex,
+         {1},
+         "found -1, expected 1 to 1000000",
+         "the default, 1"},
+        {crossLevel,
+         "LevelIndex",
+         number("int", 0),
+         levelIndex,
+         {1},
+         "found 0, expected 1 to 1000000",
+         "the default, 1"},
+        {crossLevel,
+         "LevelIndex",
+         number("int", 2147483647),
+         levelIndex,
+         {1},
+         "found 2147483647, expected 1 to 1000000",
+         "the default, 1"},
+        {crossLevel,
+         "LevelIndex",
+         number("int", 2147483648),
+         levelIndex,
+         {1},
+         "found 2147483648, expected 1 to 1000000",
+         "the default, 1"},
         // The previous version was written before any level was won.
-        {crossLevel, "LastCompletedLevelId", number("string", "3"), lastLevel, {0}, "the default, \"\""},
-        {"Saves/CrossLevel/Currencies.save",
+        {crossLevel,
+         "LastCompletedLevelId",
+         number("string", "3"),
+         lastLevel,
+         {0},
+         "found \"3\", expected \"\" or \"quiet\"",
+         "the default, \"\""},
+        {currencies,
          "SoftCurrencyAmount",
          number("float", -5),
          coins,
          {25, 35},
-         "its previous version's value, 35.0"},
-        {"Saves/CrossLevel/Currencies.save",
+         "found -5, expected 0 to 16777216",
+         fromPrevious},
+        {currencies,
          "SoftCurrencyAmount",
          number("float", 3.4e38),
          coins,
          {25, 35},
-         "its previous version's value, 35.0"},
-        {level, "retriesCount", number("int", 2147483647), retries, {0}, defaultZero},
-        {level, "completedTimes", number("int", -1), completed, {0, 1}, defaultZero},
-        {"Default.save", "MusicVolume", number("float", -1000), music, {1}, "the default, 0.0"},
+         "found 3.4e38, expected 0 to 16777216",
+         fromPrevious},
+        {currencies,
+         "SoftCurrencyAmount",
+         number("float", 1e308),
+         coins,
+         {25, 35},
+         "found 1e308, expected 0 to 16777216",
+         fromPrevious},
+        // Emptied of its keys, or with a key misspelt: what the previous version holds was lost.
+        coinsLost([](const nlohmann::json&) { return std::string("{}"); }),
+        coinsLost([](const nlohmann::json&) { return std::string("\xef\xbb\xbf{}"); }),
+        coinsLost([](nlohmann::json contents) {
+            contents[std::string("Soft\0CurrencyAmount", 19)] = contents["SoftCurrencyAmount"];
+            contents.erase("SoftCurrencyAmount");
+            return contents.dump();
+        }),
+        {level,
+         "retriesCount",
+         number("int", 2147483647),
+         retries,
+         {0},
+         "found 2147483647, expected 0 to 10000",
+         defaultZero},
+        {level, "completedTimes", number("int", -1), completed, {0, 1}, "found -1, expected 0 to 10000", defaultZero},
+        {"Default.save",
+         "MusicVolume",
+         number("float", -1000),
+         music,
+         {1},
+         "found -1000, expected -80 to 0",
+         "the default, 0.0"},
     };
     SkipTutorials();
     for (const Case& test : cases) {
-        SCOPED_TRACE(fmt::format("{} {} {}", test.file, test.key, test.entry.dump()));
+        SCOPED_TRACE(fmt::format("{} {} {} ({})", test.file, test.key, test.entry.dump(), test.said));
         const fs::path path = SaveFolder() / test.file;
         const std::string whole = fs::exists(path) ? Read(path) : "{}";
-        nlohmann::json damaged = nlohmann::json::parse(whole);
+        const nlohmann::json sound = nlohmann::json::parse(whole);
+        nlohmann::json damaged = sound;
         damaged[test.key] = test.entry;
         fs::create_directories(path.parent_path());
         // A new file, as an editor writes one: the previous version may share the old one's contents on the disk.
         fs::remove(path);
-        Write(path, damaged.dump());
+        Write(path, test.rewritten ? test.rewritten(sound) : damaged.dump());
         Log::Clear();
         Restart();
         ASSERT_NO_THROW(BootQuietLevel());
         EXPECT_THAT(test.sound, testing::Contains(test.asThePlayerSees()));
-        EXPECT_THAT(Said(),
-                    testing::AllOf(HasSubstr(fmt::format("Save file {} is damaged at \"{}\"", test.file, test.key)),
-                                   HasSubstr("; using " + test.used + ".")));
+        EXPECT_THAT(Said(), HasSubstr(fmt::format("Save file {} is damaged at \"{}\" ({}); using {}.", test.file,
+                                                  test.key, test.said, test.used)));
 
         // Every other key of the file is as it was; the level won and the coins but for their file's last write are
         // kept.
-        nlohmann::json kept = Parsed(path);
-        kept.erase(test.key);
-        damaged.erase(test.key);
-        EXPECT_EQ(kept, damaged);
+        const nlohmann::json kept = Parsed(path);
+        for (const auto& [key, entry] : sound.items()) {
+            if (key == test.key) continue;
+            EXPECT_EQ(kept.value(key, nlohmann::json()), entry) << key;
+        }
         EXPECT_THAT(The<LevelManager>()->levelIndex(), testing::AnyOf(2, test.file == CrossLevel ? 1 : 2));
         EXPECT_THAT(Coins(), testing::AnyOf(35, 25));
         StartLevel();
