@@ -6,7 +6,6 @@
 #include "game/level/LevelManager.h"
 #include "game/rooms/RoomsManager.h"
 #include "tests/playtest/watchers/JsonLine.h"
-#include "tests/playtest/watchers/JsonLine.h"
 
 namespace Playtest {
 
