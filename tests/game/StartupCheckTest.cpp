@@ -107,11 +107,13 @@ TEST_F(StartupCheck, RefusesNumbersThatPlayCannotSurviveAtTheirLine) {
          R"("rotation" of Bits must be at least -3600)"},
         {"templates/enemies/slime", 9, "  - {name: Center/Splash/Bits, scale: [1, 3e38, 1]}",
          R"("scale[1]" of Bits must be at most 100)"},
-        // An id that play saves a level or a talent under, or tells weapons apart by.
+        // An id that play saves a level or a talent under, or tells weapons or upgrades apart by.
         {"configs/talents/talents", 15, "    id: mi\xffght", "the line is not UTF-8 at its byte 11 (0xFF)"},
         {"configs/levels/hall", 4, "id: h\xc3", "the line is not UTF-8 at its byte 6 (0xC3)"},
         {"configs/weapons/pistol", 2, "id: rifle",
          R"(two weapons have the id "rifle": this one and configs/weapons/rifle)"},
+        {"configs/upgrades/fine", 12, "    id: black_powder",
+         R"(two upgrades have the id "black_powder": this one and configs/upgrades/fine#black_powder)"},
         {"scenes/GameScene", 0, "{}", "the scene holds no component"},
         {"scenes/GameScene", 0, "name: GameScene\nchildren: [{name: Screen}]", "the scene holds no component"},
         {"scenes/GameScene", 0, "name: GameScene\ncomponents: [Canvas]", "the scene holds no SceneItem"},
@@ -178,7 +180,7 @@ TEST_F(StartupCheck, NamesTheFileAndTheLineAtFault) {
 }
 
 /// Values that play survives, though they look odd, pass: a standing enemy, a slow hero, slow shots and pulls, room
-/// effects that take away, and a weapon listed twice.
+/// effects that take away, and a weapon or an upgrade listed twice.
 TEST_F(StartupCheck, AcceptsNumbersThatPlaySurvives) {
     const struct {
         std::string file;
@@ -198,6 +200,8 @@ TEST_F(StartupCheck, AcceptsNumbersThatPlaySurvives) {
          "      - components: [PlayerDodgeChanceSelectableUpgradeAction: {addAmount: -0.15}]"},
         // One weapon may stand in its group more than once: the stand rooms count it by id.
         {"configs/weapons/all", 4, "  - configs/weapons/pistol\n  - configs/weapons/pistol"},
+        {"configs/upgrades/offered", 4,
+         "  - configs/upgrades/fine#black_powder\n  - configs/upgrades/fine#black_powder"},
     };
     for (const auto& [file, line, replacement] : cases) {
         SCOPED_TRACE(replacement);

@@ -90,17 +90,22 @@ public:
 
     std::vector<Ref<T>> items;
 
+    /// Whether one config may stand in the list more than once.
+    enum class Repeats { Refused, Allowed };
+
     /// Refuses two items that share a key, for a key that play finds an item by, or saves under:
     /// `CheckUnique(&LevelConfig::id, "levels", "id")`. One config listed twice is refused at its second place in the
-    /// list; two that share the key, at the one at fault.
+    /// list, unless repeats are allowed; two that share the key, at the one at fault.
     template <class Key>
-    void CheckUnique(Key T::*key, std::string_view what, std::string_view keyName) const {
+    void CheckUnique(Key T::*key, std::string_view what, std::string_view keyName,
+                     Repeats repeats = Repeats::Refused) const {
         std::map<Key, std::size_t> seen;
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (!items[i]) continue;
             const auto [first, isNew] = seen.emplace((*items[i]).*key, i);
             if (isNew) continue;
             const T& earlier = *items[first->second];
+            if (&earlier == items[i].Get() && repeats == Repeats::Allowed) continue;
             if (&earlier == items[i].Get()) {
                 OriginOf("items", i)
                     .Fail(fmt::format("{} stands twice in the list of {}, first at line {}", earlier.Path(), what,
