@@ -81,14 +81,14 @@ bool IsClosed(std::string_view text, std::size_t start) {
     return false;
 }
 
-/// The length of the UTF-8 letter that starts at the offset, or 0 when the bytes there are not one: a stray byte, a
-/// letter cut short, one written longer than it need be, a surrogate, or one past the last letter there is.
+/// The length of the UTF-8 letter of several bytes that starts at the offset, or 0 when the bytes there are not one: a
+/// stray byte, a letter cut short, one written longer than it need be, a surrogate, or one past the last letter there
+/// is.
 std::size_t LetterLength(std::string_view text, std::size_t at) {
     const auto byte = [&](std::size_t i) {
         return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0;
     };
     const unsigned char lead = byte(0);
-    if (lead < 0x80) return 1;
     // The least and the most that the second byte may be, which also rules out what is too long or out of range.
     unsigned char low = 0x80;
     unsigned char high = 0xBF;
@@ -116,6 +116,11 @@ std::size_t LetterLength(std::string_view text, std::size_t at) {
 /// The offset of the first byte that is not part of UTF-8 text, or npos.
 std::size_t FirstNotUtf8(std::string_view text) {
     for (std::size_t at = 0; at < text.size();) {
+        // Most of the data is ASCII, which stands for itself.
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            ++at;
+            continue;
+        }
         const std::size_t length = LetterLength(text, at);
         if (length == 0) return at;
         at += length;
