@@ -107,6 +107,13 @@ TEST_F(StartupCheck, RefusesNumbersThatPlayCannotSurviveAtTheirLine) {
          R"("rotation" of Bits must be at least -3600)"},
         {"templates/enemies/slime", 9, "  - {name: Center/Splash/Bits, scale: [1, 3e38, 1]}",
          R"("scale[1]" of Bits must be at most 100)"},
+        // An id that play saves a level or a talent under, or tells weapons or upgrades apart by.
+        {"configs/talents/talents", 15, "    id: mi\xffght", "the line is not UTF-8 at its byte 11 (0xFF)"},
+        {"configs/levels/hall", 4, "id: h\xc3", "the line is not UTF-8 at its byte 6 (0xC3)"},
+        {"configs/weapons/pistol", 2, "id: rifle",
+         R"(two weapons have the id "rifle": this one and configs/weapons/rifle)"},
+        {"configs/upgrades/fine", 12, "    id: black_powder",
+         R"(two upgrades have the id "black_powder": this one and configs/upgrades/fine#black_powder)"},
         {"scenes/GameScene", 0, "{}", "the scene holds no component"},
         {"scenes/GameScene", 0, "name: GameScene\nchildren: [{name: Screen}]", "the scene holds no component"},
         {"scenes/GameScene", 0, "name: GameScene\ncomponents: [Canvas]", "the scene holds no SceneItem"},
@@ -139,12 +146,21 @@ TEST_F(StartupCheck, NamesTheFileAndTheLineAtFault) {
          "at assets/configs/talents/all.yaml:3"},
         {"configs/talents/talents", "each:", "entries:", "configs/talents/talents", "# The actions",
          R"(configs/talents/talents has no "each", and configs/talents/talents#vigor is used at )"},
-        {"configs/talents/talents", "id: might", "id: vigor", "configs/talents/talents",
-         "  might:", R"(two talents have the id "vigor": this one and configs/talents/talents#vigor)"},
-        {"configs/levels/hall", "id: hall", "id: cellar", "configs/levels/cellar", "# Swarms",
-         R"(two levels have the id "cellar": this one and configs/levels/hall)"},
-        {"configs/levels/hall", "index: 1", "index: 2", "configs/levels/cellar", "# Swarms",
+        // Of two that share an id, the one whose id is not its own name is at fault, wherever it stands in the list;
+        // else the later one. Either is blamed where it gives the key.
+        {"configs/talents/talents", "id: might", "id: vigor", "configs/talents/talents", "id: vigor\n    title: Might",
+         R"(two talents have the id "vigor": this one and configs/talents/talents#vigor)"},
+        {"configs/levels/hall", "id: hall", "id: cellar", "configs/levels/hall", "id: cellar",
+         R"(two levels have the id "cellar": this one and configs/levels/cellar)"},
+        {"configs/levels/cellar", "id: cellar", "id: hall", "configs/levels/cellar", "id: hall",
+         R"(two levels have the id "hall": this one and configs/levels/hall)"},
+        {"configs/levels/hall", "index: 1", "index: 2", "configs/levels/cellar", "index: 2",
          R"(two levels have the index "2": this one and configs/levels/hall)"},
+        {"configs/enemies/ghoul", "", ShippedText("configs/enemies/imp"), "configs/enemies/ghoul", "id: imp",
+         R"(two enemies have the id "imp": this one and configs/enemies/imp)"},
+        {"configs/talents/all", "talents#might", "talents#vigor", "configs/talents/all",
+         "talents#vigor\n  - configs/talents/talents#haste",
+         "configs/talents/talents#vigor stands twice in the list of talents, first at line 3"},
         {"templates/enemies/slime", "", "{}", "templates/enemies/slime", "{}",
          "templates/enemies/slime has no Enemy, which assets/configs/enemies/slime.yaml:4 needs"},
         {"configs/enemies/slime", "id: slime", "id: \"slime", "configs/enemies/slime", "id: \"slime",
@@ -163,8 +179,8 @@ TEST_F(StartupCheck, NamesTheFileAndTheLineAtFault) {
     }
 }
 
-/// Values that play survives, though they look odd, pass: a standing enemy, a slow hero, slow shots and pulls, and
-/// room effects that take away.
+/// Values that play survives, though they look odd, pass: a standing enemy, a slow hero, slow shots and pulls, room
+/// effects that take away, and a weapon or an upgrade listed twice.
 TEST_F(StartupCheck, AcceptsNumbersThatPlaySurvives) {
     const struct {
         std::string file;
@@ -182,6 +198,10 @@ TEST_F(StartupCheck, AcceptsNumbersThatPlaySurvives) {
          "    actions: [components: [ScRoomRewardSelectableUpgradeAction: {addAmount: -10}]]"},
         {"configs/upgrades/rare", 49,
          "      - components: [PlayerDodgeChanceSelectableUpgradeAction: {addAmount: -0.15}]"},
+        // One weapon may stand in its group more than once: the stand rooms count it by id.
+        {"configs/weapons/all", 4, "  - configs/weapons/pistol\n  - configs/weapons/pistol"},
+        {"configs/upgrades/offered", 4,
+         "  - configs/upgrades/fine#black_powder\n  - configs/upgrades/fine#black_powder"},
     };
     for (const auto& [file, line, replacement] : cases) {
         SCOPED_TRACE(replacement);

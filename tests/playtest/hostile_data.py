@@ -132,6 +132,20 @@ def line_ends(end):
     return change
 
 
+def replace_in(name, old, new):
+    def change(assets):
+        text = (assets / name).read_bytes()
+        assert old in text, f"no {old!r} in {name}"
+        write(assets, name, text.replace(old, new, 1))
+    return change
+
+
+def an_enemy_copied(assets):
+    """A new enemy made from a copy of the imp, its id left as it was, and placed in a wave of the cellar."""
+    write(assets, "configs/enemies/ghoul.yaml", (assets / "configs/enemies/imp.yaml").read_bytes())
+    replace_in("configs/rooms/cellar.yaml", b"configs/enemies/imp, amount: 7", b"configs/enemies/ghoul, amount: 7")(assets)
+
+
 def every_file_with(end):
     def change(assets):
         for path in assets.rglob("*.yaml"):
@@ -166,12 +180,16 @@ def coin_of_many_elements(assets):
     write(assets, COIN, picture('<circle r="1"/>' * 3000))
 
 
-# name, change, status, file and line, what the message says
+# A chain of bases merged one key at a time, rather than through an index of the keys, takes two minutes here; through
+# the index, a second or so.
+CHAIN_SECONDS = 30
+
+# name, change, status, file and line, what the message says, and seconds allowed where they are fewer than the rest
 CASES = [
     ("nested anchors round aliases", laughs_in_anchors, 2, "configs/hostile/laughs.yaml:6", "grows past"),
     ("nested anchors alone", anchors_without_aliases, 2, "configs/hostile/nest.yaml:2", "grows past"),
     ("60 partial floods", many_partial_floods, 2, "configs/hostile/part02.yaml:1", "all the data together grows past"),
-    ("a chain of 16 bases", chain_of_bases, 2, "configs/hostile/chain15.yaml:2", "unknown field"),
+    ("a chain of 16 bases", chain_of_bases, 2, "configs/hostile/chain15.yaml:2", "unknown field", CHAIN_SECONDS),
     ("templates within templates", templates_within_templates, 2, "templates/hostile/t0.yaml:1",
      "all the data together grows past"),
     ("a FIFO", fifo, 2, SLIME + ":1", "a FIFO"),
@@ -188,11 +206,21 @@ CASES = [
     ("a coin of 200,000 segments", coin_of_many_segments, 2, COIN + ":1", "the picture holds 1299 KB, more than the 64 KB"),
     ("a coin of 8,000 segments", coin_of_short_segments, 2, COIN + ":1", "more than 4000 segments"),
     ("a coin of 3,000 circles", coin_of_many_elements, 2, COIN + ":1", "more than 1000 elements"),
+    ("a talent id that is not UTF-8", replace_in("configs/talents/talents.yaml", b"id: might", b"id: mi\xffght"), 2,
+     "configs/talents/talents.yaml:15", "is not UTF-8"),
+    ("a level id that is not UTF-8", replace_in("configs/levels/hall.yaml", b"id: hall", b"id: ha\xc3ll"), 2,
+     "configs/levels/hall.yaml:4", "is not UTF-8"),
+    ("an enemy copied with its id", an_enemy_copied, 2, "configs/enemies/ghoul.yaml:3",
+     "two enemies have the id \"imp\": this one and configs/enemies/imp"),
+    ("the id of a later level", replace_in("configs/levels/hall.yaml", b"id: hall", b"id: cellar"), 2,
+     "configs/levels/hall.yaml:4", "two levels have the id \"cellar\": this one and configs/levels/cellar"),
+    ("a talent listed twice", replace_in("configs/talents/all.yaml", b"talents#ward", b"talents#ward\n  - configs/talents/talents#vigor"),
+     2, "configs/talents/all.yaml:12", "configs/talents/talents#vigor stands twice in the list of talents"),
 ]
 
 
 def run_case(options, shipped, case):
-    name, change, status, where, says = case
+    name, change, status, where, says = case[:5]
     with tempfile.TemporaryDirectory() as folder:
         assets = Path(folder) / "assets"
         shutil.copytree(shipped, assets, symlinks=False)
@@ -201,7 +229,7 @@ def run_case(options, shipped, case):
         limit = (lambda: resource.setrlimit(resource.RLIMIT_AS, (memory, memory))) if memory else None
         command = [str(options.playtest), "--saves", str(Path(folder) / "saves"), "--attempts", "1",
                    "--assets", str(assets)]
-        allowed = PLAY_SECONDS if status == 0 else REFUSAL_SECONDS
+        allowed = case[5] if len(case) > 5 else PLAY_SECONDS if status == 0 else REFUSAL_SECONDS
         start = time.monotonic()
         try:
             done = subprocess.run(command, capture_output=True, text=True, errors="replace", timeout=allowed,

@@ -93,6 +93,18 @@ private:
 
 }  // namespace
 
+std::string_view Asset::Name() const {
+    const std::size_t start = _path.find_last_of("/#");
+    return start == std::string::npos ? std::string_view(_path) : std::string_view(_path).substr(start + 1);
+}
+
+const DataOrigin& Asset::OriginOf(std::string_view field, std::size_t item) const {
+    const auto entry = std::ranges::find(_entryOrigins, field, &EntryOrigin::key);
+    if (entry == _entryOrigins.end()) return _origin;
+    if (item == NoItem) return entry->origin;
+    return item < entry->items.size() ? entry->items[item] : entry->origin;
+}
+
 Assets::Assets() : _files(Run::Current().setup.assetsFolder) {}
 
 Assets::~Assets() = default;
@@ -116,6 +128,7 @@ void Assets::CheckAll() {
     }
     CheckInjections();
     _pendingChecks = {};
+    _checkedAssets = {};
     _checkedTemplates = {};
     _referencedTemplates = {};
     _files.Forget();
@@ -217,7 +230,12 @@ Asset& Assets::BuildAsset(const DataNode& data, const std::string& path, std::st
     auto& asset = static_cast<Asset&>(*_owned.emplace_back(type->CreateAsset()));
     asset._path = path;
     asset._origin = data.origin;
+    for (const DataNode& entry : data.items) {
+        Asset::EntryOrigin& kept = asset._entryOrigins.emplace_back(entry.key, entry.origin);
+        if (entry.IsList()) std::ranges::transform(entry.items, std::back_inserter(kept.items), &DataNode::origin);
+    }
     if (!path.empty()) _assets.emplace(path, &asset);
+    if (enforceLimits) _checkedAssets.push_back(&asset);
 
     Fields fields;
     asset.Describe(fields);

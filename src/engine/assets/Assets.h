@@ -47,6 +47,17 @@ public:
 
     DataFiles& Files() { return _files; }
 
+    /// Every asset of the class that the check at start has built so far, in the order it built them, written in
+    /// place too; for a check that compares an asset with all others of its kind.
+    template <class T>
+    std::vector<const T*> Checked() const {
+        std::vector<const T*> found;
+        for (const Asset* asset : _checkedAssets) {
+            if (const auto* typed = dynamic_cast<const T*>(asset)) found.push_back(typed);
+        }
+        return found;
+    }
+
     // What reference fields resolve through: a path, or a map written in place.
     Asset& AssetAt(const DataNode& path);
     Asset& AssetInPlace(const DataNode& data, std::string_view defaultType, bool enforceLimits);
@@ -75,6 +86,7 @@ private:
     std::map<std::string, Asset*> _assets;
     std::map<std::string, SceneObject*> _templates;
     std::vector<PendingCheck> _pendingChecks;
+    std::vector<const Asset*> _checkedAssets;
     std::vector<TemplateTree> _checkedTemplates;
     std::set<const SceneObject*> _referencedTemplates;
     int _depthInPlace = 0;

@@ -81,6 +81,66 @@ bool IsClosed(std::string_view text, std::size_t start) {
     return false;
 }
 
+/// The length of the UTF-8 letter of several bytes that starts at the offset, or 0 when the bytes there are not one: a
+/// stray byte, a letter cut short, one written longer than it need be, a surrogate, or one past the last letter there
+/// is.
+std::size_t LetterLength(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) {
+        return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0;
+    };
+    const unsigned char lead = byte(0);
+    // The least and the most that the second byte may be, which also rules out what is too long or out of range.
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    std::size_t length = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (byte(1) < low || byte(1) > high) return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) return 0;
+    }
+    return length;
+}
+
+/// The offset of the first byte that is not part of UTF-8 text, or npos.
+std::size_t FirstNotUtf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        // Most of the data is ASCII, which stands for itself.
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            ++at;
+            continue;
+        }
+        const std::size_t length = LetterLength(text, at);
+        if (length == 0) return at;
+        at += length;
+    }
+    return std::string_view::npos;
+}
+
+/// Data is UTF-8 throughout: the parser would read a broken byte as U+FFFD, and an id of the data saved under it would
+/// no longer match once read back. Blames the line of the file where the first broken byte stands. (An escape in a
+/// quoted value that stands for no letter, such as "\ud800", the parser refuses itself.)
+void RequireUtf8(std::string_view text, const std::shared_ptr<const std::string>& file) {
+    const std::size_t bad = FirstNotUtf8(text);
+    if (bad == std::string_view::npos) return;
+    const std::string_view before = text.substr(0, bad);
+    const std::size_t lineStart = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
+    DataOrigin{file, 1 + static_cast<int>(std::ranges::count(before, '\n'))}.Fail(
+        fmt::format("the line is not UTF-8 at its byte {} (0x{:02X}); save the file as UTF-8", bad - lineStart + 1,
+                    static_cast<unsigned char>(text[bad])));
+}
+
 /// Turns the library's stream of events into our nodes as it reads, so that nothing it builds grows without bound.
 class Builder : public YAML::EventHandler {
 public:
@@ -337,6 +397,7 @@ DataNode DataNode::Parse(const std::string& text, std::string fileName, DataBudg
     // The parser ends lines only at LF; the offsets that the builder looks at are those of the text it parses.
     const std::string fed = text.find('\r') == std::string::npos ? std::string() : WithLineFeeds(text);
     const std::string& parsed = fed.empty() ? text : fed;
+    RequireUtf8(parsed, file);
     std::istringstream stream(parsed);
     Builder builder(file, parsed);
     try {

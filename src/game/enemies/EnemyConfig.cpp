@@ -19,6 +19,8 @@ void EnemyConfig::Describe(Fields& fields) {
 }
 
 void EnemyConfig::Check(const Checker& check) {
+    // Enemies are pooled by id: a second config of one id would spawn from the first one's pool, as the first.
+    CheckUniqueAmongAll(*this, &EnemyConfig::id, "enemies", "id");
     check.That(enemyTemplate->config()->id == id, "its enemyTemplate must name a config with the same id");
 }
 

@@ -17,6 +17,8 @@ void SelectableUpgradeConfig::Describe(Fields& fields) {
 void SelectableUpgradeConfigsGroup::Check(const Checker& check) {
     check.That(std::ranges::any_of(items, [](const auto& config) { return config->rarity == Rarity::Fine; }),
                "the roll falls back on Fine upgrades, and this group has none");
+    // A run counts the levels of the upgrades taken by id, so two that share one would raise each other's.
+    CheckUnique(&SelectableUpgradeConfig::id, "upgrades", "id", Repeats::Allowed);
 }
 
 }  // namespace GameCore

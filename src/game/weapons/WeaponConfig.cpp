@@ -29,6 +29,9 @@ void WeaponConfig::Describe(Fields& fields) {
 }
 
 void WeaponConfig::Check(const Checker& check) {
+    // The hero's weapons are told apart by id: taking up a second config of one id would hand back the first weapon.
+    // One config may still stand several times in a group, which the stand rooms count by id.
+    CheckUniqueAmongAll(*this, &WeaponConfig::id, "weapons", "id");
     check.That(weaponTemplate->config()->id == id, "its weaponTemplate must name a config with the same id");
 }
 

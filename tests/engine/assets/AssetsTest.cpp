@@ -107,6 +107,14 @@ TEST_F(Data, EachFaultIsReportedWithItsFileAndLine) {
     }
 }
 
+// Text in UTF-8 is read as it stands, from its mark at the start of the file to the last letter that there is.
+TEST_F(Data, ReadsTextInUtf8AsItStands) {
+    const std::string title = "\u00c9p\u00e9e \u20ac \ud7ff \ue000 \U0001f5e1 \U0010ffff";
+    Add("sword", "\xef\xbb\xbftype: ProbeConfig\nhealth: 1\ntitle: " + title);
+    GetAssets().CheckAll();
+    EXPECT_EQ(GetAssets().Load<ProbeConfig>("sword")->title, title);
+}
+
 // A long map laid over another takes each key once, merging what both hold and keeping the base's order.
 TEST(DataNodeTest, ALongMapLaidOverAnotherMergesEachKeyOnce) {
     std::string base;
@@ -138,6 +146,10 @@ TEST_F(Data, FilesThatCannotBeReadOrGrowPastTheirLimitsAreNamed) {
     std::string longMap = "name: B\nmap: {";
     for (int i = 0; i < 20; ++i) longMap += fmt::format("k{}: 1, ", i);
     longMap += "k5: 2}";
+    // The anchor's own copy of its value is what takes this one past 16 MB of text: the keys, the name and the value
+    // come to 1,012 bytes, the copy to 1,000 more, and the aliases to 16,776,000.
+    const std::string kept(1000, 'k');
+    const std::string justPastWithTheCopy = fmt::format("name: B\nkept: &k {}\nlist: {}", kept, repeated("*k", 16776));
     const struct {
         std::string file, text, message;
     } cases[] = {
@@ -151,7 +163,22 @@ TEST_F(Data, FilesThatCannotBeReadOrGrowPastTheirLimitsAreNamed) {
          "assets/bad.yaml:3: the data grows past 200000 values or 16 MB of text"},
         {"bad", fmt::format("name: B\nmany: &m {}\nlist: {}", repeated("1", 1000), repeated("*m", 300)),
          "assets/bad.yaml:3: the data grows past 200000 values"},
+        {"bad", justPastWithTheCopy, "assets/bad.yaml:3: the data grows past 200000 values or 16 MB of text"},
         {"bad", deep, "assets/bad.yaml:1: the data is nested more than 100 deep"},
+        // Text that is not UTF-8, anywhere in the file: a stray byte in a comment, a letter cut short by the end of
+        // the file, one written longer than it need be, a surrogate, a file in UTF-16, and after a CR alone.
+        {"bad", "# caf\xe9\ntype: ProbeConfig\nhealth: 1",
+         "assets/bad.yaml:1: the line is not UTF-8 at its byte 6 (0xE9); save the file as UTF-8"},
+        {"bad", "type: ProbeConfig\nhealth: 1\ntitle: \xe2\x82\xac\xe2\x82",
+         "assets/bad.yaml:3: the line is not UTF-8 at its byte 11 (0xE2)"},
+        {"bad", "type: ProbeConfig\nhealth: 1\ntitle: \xc0\xaf",
+         "assets/bad.yaml:3: the line is not UTF-8 at its byte 8 (0xC0)"},
+        {"bad", "type: ProbeConfig\nhealth: 1\ntitle: \xed\xa0\x80",
+         "assets/bad.yaml:3: the line is not UTF-8 at its byte 8 (0xED)"},
+        {"bad", std::string("\xff\xfet\0y\0p\0e\0", 10),
+         "assets/bad.yaml:1: the line is not UTF-8 at its byte 1 (0xFF)"},
+        {"bad", "type: ProbeConfig\rhealth: 1\r\rtitle: \xf4\x90\x80\x80",
+         "assets/bad.yaml:4: the line is not UTF-8 at its byte 8 (0xF4)"},
         {"bad", "name: B\nchildren:\n  - name: X\n    components: &c [*c]",
          "assets/bad.yaml:4: *c stands inside its own anchor"},
         {"bad", longMap, R"(assets/bad.yaml:2: "k5" is given twice)"},

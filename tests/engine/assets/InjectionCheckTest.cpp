@@ -47,6 +47,20 @@ private:
 };
 REGISTER_TYPE(Seeker);
 
+/// Takes the roster of its context where there is one, and does without it elsewhere.
+class Visitor : public Component {
+public:
+    InjectedIfBound<Roster> roster{this};
+};
+REGISTER_TYPE(Visitor);
+
+/// Cannot do without the roster of its context.
+class Clerk : public Component {
+public:
+    Injected<Roster> roster{this};
+};
+REGISTER_TYPE(Clerk);
+
 /// A run whose only data is a project context and one scene.
 class InjectionCheckTest : public testing::Test {
 protected:
@@ -87,6 +101,43 @@ TEST_F(InjectionCheckTest, LooksUpWhatARegistryHoldsAsPlayWould) {
         } else {
             EXPECT_THAT([] { Run::Get<Assets>().CheckAll(); },
                         testing::ThrowsMessage<DataError>(testing::StartsWith(complaint)));
+        }
+    }
+}
+
+/// A field that may stay unbound passes a scene that binds nothing for it, and stays empty in play; one that must be
+/// bound is refused there, at its component's line.
+TEST_F(InjectionCheckTest, RefusesOnlyAFieldThatMustBeBoundWhereNothingIsBound) {
+    const struct {
+        std::string scene, complaint;
+        bool isBound;
+    } cases[] = {
+        {"components: [Visitor]", "", false},
+        {"components: [RosterInstaller, Visitor]", "", true},
+        {"components: [RosterInstaller, Clerk]", "", true},
+        {"name: Main\ncomponents: [Visitor, Clerk]",
+         "assets/scenes/Main.yaml:2: Clerk needs a Roster, and Main binds none", false},
+    };
+    for (const auto& [scene, complaint, isBound] : cases) {
+        SCOPED_TRACE(scene);
+        Reset();
+        DataFiles& files = Run::Get<Assets>().Files();
+        files.AddText("Project", "{}");
+        files.AddText("scenes/Main", scene);
+        if (!complaint.empty()) {
+            EXPECT_THAT([] { Run::Get<Assets>().CheckAll(); },
+                        testing::ThrowsMessage<DataError>(testing::StartsWith(complaint)));
+            continue;
+        }
+        Run::Get<Assets>().CheckAll();
+        const Ref<SceneObject> loaded = Run::Get<Scenes>().LoadNow("Main");
+        const Ref<Roster> roster = Run::Get<Scenes>().SceneContainer()->Resolve<Roster>();
+        EXPECT_EQ(static_cast<bool>(roster), isBound);
+        if (const Ref<Visitor> visitor = loaded->Find<Visitor>()) {
+            EXPECT_EQ(visitor->roster.Get(), roster.Get());
+        }
+        if (const Ref<Clerk> clerk = loaded->Find<Clerk>()) {
+            EXPECT_EQ(clerk->roster.Get(), roster.Get());
         }
     }
 }

@@ -1,12 +1,11 @@
 #include "tests/playtest/watchers/AttemptRecord.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/storage/SaveFiles.h"
 #include "framework/wallet/CurrencyModel.h"
 #include "game/level/LevelConfig.h"
 #include "game/level/LevelManager.h"
 #include "game/rooms/RoomsManager.h"
+#include "tests/playtest/watchers/JsonLine.h"
 
 namespace Playtest {
 
@@ -36,8 +35,7 @@ void AttemptRecord::Print(std::string_view result) const {
     fmt::print(
         R"({{"attempt":{},"level":{},"id":{},"result":"{}","rooms":{},"seconds":{:.1f},"lowest":{:.2f},"soft":{},"hard":{}}})"
         "\n",
-        _number, _level, nlohmann::json(_id).dump(), result, _rooms, _seconds, _lowestHealth, _coins.Saved(),
-        _gems.Saved());
+        _number, _level, JsonLine(_id), result, _rooms, _seconds, _lowestHealth, _coins.Saved(), _gems.Saved());
     std::fflush(stdout);
 }
 

@@ -1,12 +1,11 @@
 #include "tests/playtest/watchers/RollWatch.h"
 
-#include <nlohmann/json.hpp>
-
 #include "framework/wallet/CurrencyModel.h"
 #include "game/level/LevelConfig.h"
 #include "game/level/LevelManager.h"
 #include "game/upgrades/SelectUpgradePopUp.h"
 #include "game/upgrades/SelectableUpgradeView.h"
+#include "tests/playtest/watchers/JsonLine.h"
 
 namespace Playtest {
 
@@ -20,13 +19,12 @@ void RollWatch::Update() {
     if (isAwaiting && !_wasAwaiting && _out.is_open()) {
         nlohmann::json prices = nlohmann::json::array();
         for (const Ref<SelectableUpgradeView>& card : (*awaiting)->upgradeViews()) prices.push_back(card->price());
-        _out << nlohmann::json{{"attempt", _attempt},
-                               {"level", _scene.level->levelIndex()},
-                               {"id", _scene.level->levelConfig()->id},
-                               {"roll", ++_rolls},
-                               {"coins", _scene.coins->amount()},
-                               {"prices", prices}}
-                    .dump()
+        _out << JsonLine({{"attempt", _attempt},
+                          {"level", _scene.level->levelIndex()},
+                          {"id", _scene.level->levelConfig()->id},
+                          {"roll", ++_rolls},
+                          {"coins", _scene.coins->amount()},
+                          {"prices", prices}})
              << std::endl;
     }
     _wasAwaiting = isAwaiting;
