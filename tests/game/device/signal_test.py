@@ -10,6 +10,7 @@ status 0, every save file of a first launch must be there and read as a whole fi
 
 import json
 import os
+import select
 import shutil
 import signal
 import subprocess
@@ -29,21 +30,28 @@ END_SECONDS = 15
 
 
 def start_display(folder):
-    """A display of our own; returns the server and its name."""
-    for number in range(90, 130):
-        if Path(f"/tmp/.X11-unix/X{number}").exists() or Path(f"/tmp/.X{number}-lock").exists():
-            continue
-        server = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1080x1920x24", "-nolisten", "tcp"],
-                                  stdout=subprocess.DEVNULL, stderr=open(folder / "xvfb.log", "w"))
-        for _ in range(100):
-            if Path(f"/tmp/.X11-unix/X{number}").exists():
-                return server, f":{number}"
-            if server.poll() is not None:
+    """A display of our own; returns the server and its name. The server picks a free number itself and tells it, so
+    that two tests started at once never share one, nor see the other's come and go."""
+    read, write = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1080x1920x24", "-nolisten", "tcp",
+                               "-noreset"], pass_fds=(write,), stdout=subprocess.DEVNULL,
+                              stderr=open(folder / "xvfb.log", "w"))
+    os.close(write)
+    told = b""
+    deadline = time.monotonic() + 10
+    with os.fdopen(read, "rb", buffering=0) as pipe:
+        while not told.endswith(b"\n") and time.monotonic() < deadline:
+            if not select.select([pipe], [], [], 0.1)[0]:
+                continue
+            chunk = pipe.read(16)
+            if not chunk:
                 break
-            time.sleep(0.05)
+            told += chunk
+    if not told.strip().isdigit():
         server.kill()
         server.wait()
-    raise RuntimeError("could not start Xvfb")
+        raise RuntimeError("could not start Xvfb")
+    return server, f":{told.strip().decode()}"
 
 
 def main():
