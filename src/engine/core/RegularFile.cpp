@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 namespace Engine {
 namespace {
@@ -32,8 +33,10 @@ RegularFile Failed(int error) {
     return Found(error == ENOENT || error == ENOTDIR ? Status::Missing : Status::Unreadable, std::strerror(error));
 }
 
-std::string TooLarge(std::size_t mostBytes) {
-    return fmt::format("it is larger than {} bytes", mostBytes);
+/// What was found and what was expected; a file that grew while it was read has no one size.
+std::string TooLarge(std::optional<off_t> bytes, std::size_t mostBytes) {
+    if (!bytes) return fmt::format("a file of more than {} bytes, where at most {} are expected", mostBytes, mostBytes);
+    return fmt::format("a file of {} bytes, where at most {} are expected", *bytes, mostBytes);
 }
 
 }  // namespace
@@ -49,7 +52,8 @@ RegularFile ReadRegularFile(const std::filesystem::path& path, std::size_t mostB
         const std::string kind = KindOf(target.st_mode);
         return Found(Status::NotAFile, S_ISLNK(link.st_mode) ? "a link to " + kind : kind);
     }
-    if (static_cast<std::size_t>(target.st_size) > mostBytes) return Found(Status::TooLarge, TooLarge(mostBytes));
+    if (static_cast<std::size_t>(target.st_size) > mostBytes)
+        return Found(Status::TooLarge, TooLarge(target.st_size, mostBytes));
 
     // Non-blocking, so that a FIFO put there since the look above cannot hang the open; the look after it refuses it.
     const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
@@ -79,7 +83,7 @@ RegularFile ReadRegularFile(const std::filesystem::path& path, std::size_t mostB
         }
         if (read.Read()) {
             if (got > mostBytes) {
-                read = Found(Status::TooLarge, TooLarge(mostBytes));
+                read = Found(Status::TooLarge, TooLarge(std::nullopt, mostBytes));
             } else {
                 read.text.resize(got);
             }

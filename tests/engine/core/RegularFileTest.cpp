@@ -42,13 +42,13 @@ const Case Cases[] = {
      Status::Read, "kept", ""},
     {"nothing", [](const fs::path&) {}, Status::Missing, "", "No such file or directory"},
     {"a byte over the limit", [](const fs::path& at) { Write(at, std::string(Most + 1, 'x')); }, Status::TooLarge, "",
-     "it is larger than 16 bytes"},
+     "a file of 17 bytes, where at most 16 are expected"},
     {"a sparse file of 2 GB",
      [](const fs::path& at) {
          Write(at, "");
          fs::resize_file(at, std::uintmax_t{2} << 30);
      },
-     Status::TooLarge, "", "it is larger than 16 bytes"},
+     Status::TooLarge, "", "a file of 2147483648 bytes, where at most 16 are expected"},
     {"a folder", [](const fs::path& at) { fs::create_directory(at); }, Status::NotAFile, "", "a folder"},
     {"a FIFO", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }, Status::NotAFile, "", "a FIFO"},
     {"a link to /dev/zero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }, Status::NotAFile, "",
