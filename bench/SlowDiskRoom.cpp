@@ -132,7 +132,7 @@ void SlowDiskLevelEnd(benchmark::State& state) {
         safe = std::chrono::duration<double>(Clock::now() - won).count();
         disk.failsWhen = {};
     }
-    state.counters["fsyncs"] = *syncs;
+    state.counters["fsyncs"] = syncs->load();
     state.counters["safe_s"] = safe;
 }
 

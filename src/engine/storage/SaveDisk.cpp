@@ -102,11 +102,6 @@ struct SaveDisk::Shared {
         Log::Level level;
         std::string text;
     };
-    /// What a file held when the writer last took up a plain store of it: what is to become its previous version.
-    struct Before {
-        std::uint64_t count = 0;
-        RegularFile found;
-    };
 
     explicit Shared(fs::path saveFolder) : folder(std::move(saveFolder)) {}
 
@@ -124,7 +119,8 @@ struct SaveDisk::Shared {
     bool blocked = false;
     /// The save disk is gone: the writer stops at its next operation.
     std::atomic<bool> ending = false;
-    std::map<std::string, Before> before;
+    /// What each file held when the writer last took up a plain store of it: what is to become its previous version.
+    std::map<std::string, RegularFile> before;
     Trouble trouble = Trouble::None;
     FailureRule failsWhen;
     std::vector<Message> messages;
@@ -423,9 +419,7 @@ private:
     void ReadBefore(const std::string& file) {
         RegularFile found = ReadOnDisk(_folder / file);
         const std::lock_guard lock(_shared.mutex);
-        SaveDisk::Shared::Before& before = _shared.before[file];
-        ++before.count;
-        before.found = std::move(found);
+        _shared.before.insert_or_assign(file, std::move(found));
         _shared.queue.front().readBefore.insert(file);
     }
 
@@ -468,9 +462,14 @@ private:
     /// A file that could not be put in place takes nothing with it: its new text is removed in the writer, which
     /// holds it in memory, and kept aside at the launch.
     void DropNewText(const Folder& top, const std::string& file, bool keep) {
+        std::optional<Folder> folder;
         try {
-            const std::optional<Folder> folder = OpenFolderOf(top, file);
-            if (!folder) return;
+            folder = OpenFolderOf(top, file);
+        } catch (const std::system_error&) {
+            // Then no new text of it can be there.
+        }
+        if (!folder) return;
+        try {
             const std::string name = NameOf(file);
             RemoveFile(folder->Descriptor(), Beside(Beside(name, PreviousEnding), TemporaryEnding));
             const std::string temporary = Beside(name, TemporaryEnding);
@@ -991,34 +990,30 @@ std::optional<std::string> SaveDisk::Read(const std::string& file, Version versi
 RegularFile SaveDisk::Find(const std::string& file, Version version) {
     const std::string name = Normal(file);
     const fs::path path = _folder / name;
-    // What is still to land of the file, newest first.
-    std::vector<Pending> pending;
-    // What the oldest of them replaces, if the writer has read it already; else how often it has read such a text.
-    std::optional<RegularFile> before;
-    std::uint64_t readsBefore = 0;
-    if (const auto open = _open.find(name); open != _open.end()) pending.push_back(open->second);
-    {
-        const std::lock_guard lock(_shared->mutex);
-        const Shared::Queued* oldest = nullptr;
-        for (auto queued = _shared->queue.rbegin(); queued != _shared->queue.rend(); ++queued) {
-            if (const auto found = queued->files.find(name); found != queued->files.end()) {
-                pending.push_back(found->second);
-                oldest = &*queued;
-            }
-        }
-        if (const auto held = _shared->held.find(name); held != _shared->held.end()) {
-            pending.push_back(held->second);
-            oldest = nullptr;
-        }
-        const Shared::Before& read = _shared->before[name];
-        if (oldest && oldest->readBefore.contains(name)) before = read.found;
-        readsBefore = read.count;
-    }
     ReportMessages();
     const auto stored = [](const Pending& store) {
         return RegularFile{.status = RegularFile::Status::Read, .text = store.text, .what = {}};
     };
+    // What is still to land of the file, newest first.
+    std::vector<Pending> pending;
+    if (const auto open = _open.find(name); open != _open.end()) pending.push_back(open->second);
+    // Held while the file is read below, so that the writer cannot take up a store of it meanwhile: it reads what the
+    // store replaces before it changes anything, and says so under the lock. The writer holds the lock only for its
+    // bookkeeping, never while it waits for the disk.
+    std::unique_lock lock(_shared->mutex);
+    const Shared::Queued* oldest = nullptr;
+    for (auto queued = _shared->queue.rbegin(); queued != _shared->queue.rend(); ++queued) {
+        if (const auto found = queued->files.find(name); found != queued->files.end()) {
+            pending.push_back(found->second);
+            oldest = &*queued;
+        }
+    }
+    if (const auto held = _shared->held.find(name); held != _shared->held.end()) {
+        pending.push_back(held->second);
+        oldest = nullptr;
+    }
     if (version == Version::Current) {
+        lock.unlock();
         if (!pending.empty()) return stored(pending.front());
         RegularFile onDisk = ReadOnDisk(path);
         if (onDisk.Read()) {
@@ -1033,13 +1028,8 @@ RegularFile SaveDisk::Find(const std::string& file, Version version) {
     const auto plain = std::ranges::find(pending, false, &Pending::repairs);
     if (plain == pending.end()) return ReadOnDisk(Beside(path, PreviousEnding));
     if (plain + 1 != pending.end()) return stored(*(plain + 1));
-    if (before) return *std::move(before);
-    // The writer reads the file before it changes it: if it has not read it by the time the file was read here, the
-    // file was as it is before the store.
-    RegularFile onDisk = ReadOnDisk(path);
-    const std::lock_guard lock(_shared->mutex);
-    const Shared::Before& read = _shared->before[name];
-    return read.count == readsBefore ? onDisk : read.found;
+    if (oldest && oldest->readBefore.contains(name)) return _shared->before[name];
+    return ReadOnDisk(path);
 }
 
 std::optional<fs::path> SaveDisk::SetAsidePrevious(const std::string& file) {

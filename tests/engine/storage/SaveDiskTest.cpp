@@ -323,13 +323,23 @@ TEST_F(Disk, ARecordLeftByAKillIsCarriedOutEvenWhenItsFolderIsGoneSince) {
 }
 
 TEST_F(Disk, ARecordThatIsNoRecordIsSetAsideAndHoldsBackNoStore) {
-    const std::pair<const char*, void (*)(const fs::path&)> records[] = {
-        {"garbage", [](const fs::path& at) { std::ofstream(at) << "[\"B.sa"; }},
-        {"a FIFO", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
-        {"a folder", [](const fs::path& at) { fs::create_directories(at / "inside"); }},
-        {"a link to /dev/zero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }},
+    struct Record {
+        const char* what;
+        void (*make)(const fs::path&);
+        /// What the warning says of it.
+        const char* said;
     };
-    for (const auto& [what, make] : records) {
+    const Record records[] = {
+        {"garbage", [](const fs::path& at) { std::ofstream(at) << "[\"B.sa"; }, "Stores.group is damaged"},
+        {"a FIFO", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }, "(a FIFO)"},
+        {"a folder", [](const fs::path& at) { fs::create_directories(at / "inside"); }, "(a folder)"},
+        {"a link to /dev/zero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); },
+         "(a link to a character device)"},
+        {"larger than any record",
+         [](const fs::path& at) { std::ofstream(at) << std::string(SaveDisk::LargestFile + 1, '['); },
+         "(a file of 1048577 bytes, where at most 1048576 are expected)"},
+    };
+    for (const auto& [what, make, said] : records) {
         SCOPED_TRACE(what);
         RestartAfresh();
         std::ofstream(Folder() / "B.save") << "b1";
@@ -342,6 +352,7 @@ TEST_F(Disk, ARecordThatIsNoRecordIsSetAsideAndHoldsBackNoStore) {
         EXPECT_TRUE(TheDisk().Wait());
         EXPECT_EQ(OnDisk(), (Files{{"B.save", "b2"}, {"C.save", "c1"}}));
         EXPECT_TRUE(fs::exists(fs::symlink_status(Folder() / "Stores.group.damaged-1")));
+        EXPECT_THAT(Warnings(), testing::HasSubstr(said));
     }
 }
 
@@ -490,12 +501,14 @@ const std::vector<OddFolder> OddFolders{
     {"a repair tried again while the disk fails",
      [](const fs::path& saves, const fs::path&) { Write(saves / "A.save", "garbage"); },
      [](SaveDisk& disk, const fs::path&) {
-         disk.failsWhen = [](Operation operation) { return operation == Operation::Replace; };
+         // Before the group's commit, so that it is tried again whole.
+         disk.failsWhen = [](Operation operation) { return operation == Operation::SyncFolder; };
          disk.Repair("A.save", "mended");
+         disk.Store("B.save", "b1");
          for (int wait = 0; wait < 5; ++wait) EXPECT_FALSE(disk.Wait());
          disk.failsWhen = {};
      },
-     {{"A.save", "mended"}},
+     {{"A.save", "mended"}, {"B.save", "b1"}},
      [](const fs::path& saves) {
          EXPECT_EQ(ReadFile(saves / "A.save.damaged-1"), "garbage");
          EXPECT_FALSE(fs::exists(saves / "A.save.damaged-2"));
@@ -698,7 +711,11 @@ TEST_F(Disk, APreviousVersionIsNotSetAsideWhileAStoreOfItsFileIsToLand) {
     TheDisk().Store("A.save", "a2");
     ASSERT_TRUE(TheDisk().Wait());
     const auto gate = std::make_shared<Gate>();
-    TheDisk().failsWhen = HeldAt(gate);
+    // The writer is held; setting aside, which the main thread does, is not.
+    TheDisk().failsWhen = [gate](Operation operation) {
+        if (operation != Operation::SetAside) gate->Pass();
+        return false;
+    };
     TheDisk().Store("A.save", "a3");
     EXPECT_EQ(TheDisk().SetAsidePrevious("A.save"), std::nullopt);
     Frames();
