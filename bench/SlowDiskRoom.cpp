@@ -9,11 +9,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <thread>
 
 #include "bench/Battle.h"
 #include "engine/device/Folders.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/storage/SaveDisk.h"
 #include "game/banners/EndLevelPopUp.h"
@@ -102,14 +104,28 @@ void SlowDiskLevelEnd(benchmark::State& state) {
     SaveDisk& disk = Run::Get<SaveDisk>();
     const auto syncs = std::make_shared<std::atomic<int>>(0);
     double safe = 0;
+    // Frames until the condition holds, at most a minute of play.
+    const auto playUntil = [&](const std::function<bool()>& condition, const std::function<void()>& each = {}) {
+        for (int frame = 0; frame < 3600; ++frame) {
+            if (condition()) return true;
+            if (each) each();
+            session.Frame();
+        }
+        return condition();
+    };
+    const auto bound = [] { return Run::Get<Scenes>().SceneContainer()->Resolve<GameCore::LevelManager>(); };
     for (auto _ : state) {
-        while (!SceneReader::IsGameSceneLoaded()) session.Frame();
+        if (!playUntil([] { return SceneReader::IsGameSceneLoaded(); })) return state.SkipWithError("no level");
         {
             const SceneReader scene;
             const std::unique_ptr<Player> player = Player::Create(PlayerKind::Good, scene, random);
-            while (!Run::Get<World>().Find<GameCore::LevelStartManager>()->levelStarted()) {
-                player->Update();
-                session.Frame();
+            if (!playUntil(
+                    [&] {
+                        return bound()->GetObject() &&
+                               Run::Get<World>().Find<GameCore::LevelStartManager>()->levelStarted();
+                    },
+                    [&] { player->Update(); })) {
+                return state.SkipWithError("the level did not start");
             }
         }
         if (!disk.Wait(std::chrono::minutes(1))) return state.SkipWithError("the stores before the win did not land");
@@ -121,13 +137,13 @@ void SlowDiskLevelEnd(benchmark::State& state) {
             return false;
         };
         const Clock::time_point won = Clock::now();
-        Run::Get<World>().Find<GameCore::LevelManager>()->CompleteLevel();
+        const Ref<GameCore::LevelManager> level = bound();
+        level->CompleteLevel();
         for (int frame = 0; frame < 60; ++frame) session.Frame();
         const Ref<GameCore::CompleteLevelPopUp> popUp = Run::Get<World>().Find<GameCore::CompleteLevelPopUp>();
         if (!popUp) return state.SkipWithError("no reward to claim");
         popUp->OnClickClaim();
-        while (SceneReader::IsGameSceneLoaded()) session.Frame();
-        while (!SceneReader::IsGameSceneLoaded()) session.Frame();
+        if (!playUntil([&] { return bound() && bound() != level; })) return state.SkipWithError("no next level");
         if (!disk.Wait(std::chrono::minutes(5))) return state.SkipWithError("the stores did not land");
         safe = std::chrono::duration<double>(Clock::now() - won).count();
         disk.failsWhen = {};

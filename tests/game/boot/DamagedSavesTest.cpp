@@ -206,18 +206,20 @@ TEST_F(DamagedSaves, AnImpossibleValueIsReportedAndThePreviousOneUsedWhilePlayGo
         {crossLevel, "LevelIndex", number("int", 2147483647), levelIndex, {1}, "the default, 1"},
         // The previous version was written before any level was won.
         {crossLevel, "LastCompletedLevelId", number("string", "3"), lastLevel, {0}, "the default, \"\""},
+        // The coins' previous version is the one before their last earning: a launch stores no file that it leaves
+        // as it was.
         {"Saves/CrossLevel/Currencies.save",
          "SoftCurrencyAmount",
          number("float", -5),
          coins,
          {25, 35},
-         "its previous version's value, 35.0"},
+         "its previous version's value, 25.0"},
         {"Saves/CrossLevel/Currencies.save",
          "SoftCurrencyAmount",
          number("float", 3.4e38),
          coins,
          {25, 35},
-         "its previous version's value, 35.0"},
+         "its previous version's value, 25.0"},
         {level, "retriesCount", number("int", 2147483647), retries, {0}, defaultZero},
         {level, "completedTimes", number("int", -1), completed, {0, 1}, defaultZero},
         {"Default.save", "MusicVolume", number("float", -1000), music, {1}, "the default, 0.0"},
