@@ -437,7 +437,7 @@ private:
             const mode_t kind = KindAt(at, name);
             if (kind == S_IFDIR) {
                 errno = EISDIR;
-                Fail(fmt::format("put {} in place, where a folder stands", file));
+                Fail("a folder stands there");
             }
             if (kind != 0 && kind != S_IFREG) SetAside(at, name, FolderOf(file), "was in the way");
             if (plain && kind == S_IFREG) {
@@ -837,10 +837,14 @@ void Settle(SaveDisk::Shared& shared, Outcome outcome, const std::optional<std::
             // The rest of the group has landed: what the disk refused waits on its own.
             for (auto& [file, refusal] : done.refused) {
                 auto refused = done.files.extract(file);
-                // A later group that holds a newer text of the file supersedes this one.
-                const bool newer = std::ranges::any_of(shared.queue | std::views::drop(1),
-                                                       [&](const auto& later) { return later.files.contains(file); });
-                if (!newer) shared.held.insert_or_assign(file, std::move(refused.mapped()));
+                // A later group that holds a newer text of the file supersedes this one, a repair as one too.
+                const auto later = std::ranges::find_if(shared.queue | std::views::drop(1),
+                                                        [&](const auto& group) { return group.files.contains(file); });
+                if (later == std::ranges::end(shared.queue | std::views::drop(1))) {
+                    shared.held.insert_or_assign(file, std::move(refused.mapped()));
+                } else {
+                    later->files.at(file).repairs |= refused.mapped().repairs;
+                }
                 if (shared.warnedOf.insert(file).second) {
                     shared.messages.push_back(
                         {Log::Level::Warning,
@@ -889,8 +893,12 @@ void Write(const std::shared_ptr<SaveDisk::Shared>& shared) {
         if (shared->ending) return;
         SaveDisk::Shared::Queued& front = shared->queue.front();
         if (!std::exchange(front.started, true)) {
-            // What was held aside is tried again with this group, unless the group has a newer text of it.
-            front.files.merge(shared->held);
+            // What was held aside is tried again with this group, unless the group has a newer text of it; a repair
+            // still to land makes the newer text one too, so that the damaged file is kept before it changes.
+            for (auto& [file, store] : shared->held) {
+                const auto [merged, added] = front.files.try_emplace(file, std::move(store));
+                if (!added) merged->second.repairs |= store.repairs;
+            }
             shared->held.clear();
         }
         // Copies, for the queue may grow meanwhile.

@@ -525,6 +525,9 @@ const std::vector<OddFolder> OddFolders{
          disk.Store("B.save", "b1");
          EXPECT_FALSE(disk.Wait());
          EXPECT_EQ(disk.Waiting(), 1u);
+         // Nor does a later plain store of it write over the damaged file.
+         disk.Store("A.save", "plain");
+         EXPECT_FALSE(disk.Wait());
      },
      {{"A.save", "garbage"}, {"B.save", "b1"}}},
     {"a folder made where a save file goes, after the file was read",
