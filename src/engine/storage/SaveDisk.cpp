@@ -573,6 +573,8 @@ private:
         }
         for (const std::string& name : names) {
             const mode_t kind = KindAt(at, name);
+            // What was set aside is kept as it was found.
+            if (name.find(".damaged-") != std::string::npos) continue;
             if (kind == S_IFDIR) {
                 const int inside = openat(at, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
                 if (inside >= 0) ClearLeftovers(Folder(inside), fileOf(name));

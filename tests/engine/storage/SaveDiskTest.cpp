@@ -49,8 +49,13 @@ protected:
     /// New texts left anywhere in the save folder.
     static std::vector<fs::path> NewTexts() {
         std::vector<fs::path> found;
-        for (const auto& entry : fs::recursive_directory_iterator(Folder())) {
-            if (entry.path().extension() == ".new") found.push_back(fs::relative(entry.path(), Folder()));
+        for (auto entry = fs::recursive_directory_iterator(Folder()); entry != fs::recursive_directory_iterator();
+             ++entry) {
+            if (entry->path().filename().string().find(".damaged-") != std::string::npos) {
+                entry.disable_recursion_pending();
+            } else if (entry->path().extension() == ".new") {
+                found.push_back(fs::relative(entry->path(), Folder()));
+            }
         }
         return found;
     }
@@ -582,10 +587,15 @@ const std::vector<OddFolder> OddFolders{
          Write(saves / "A.save.previous.new", "a0");
          Write(saves / "Deep/B.save.new", "b1");
          Write(saves / "Stores.group.new", R"(["A.save", "Deep/B.save"])");
+         // Not ours: a folder that was in the way once, and is kept as it was.
+         Write(saves / "C.save.damaged-1/mine.new", "mine");
      },
      [](SaveDisk&, const fs::path&) {},
      {{"A.save", "a0"}},
-     [](const fs::path& saves) { EXPECT_FALSE(fs::exists(saves / "A.save.previous")); }},
+     [](const fs::path& saves) {
+         EXPECT_FALSE(fs::exists(saves / "A.save.previous"));
+         EXPECT_EQ(ReadFile(saves / "C.save.damaged-1/mine.new"), "mine");
+     }},
     {"a previous version that a kill left waiting after its file was renamed",
      [](const fs::path& saves, const fs::path&) {
          Write(saves / "A.save", "a1");
