@@ -543,7 +543,6 @@ private:
     /// beside a file whose new text is gone belongs to a group of one that was renamed, and is put in place.
     void ClearLeftovers(const Folder& folder, const std::string& below) {
         std::vector<std::string> names;
-        std::vector<std::string> folders;
         {
             const int copy = dup(folder.Descriptor());
             if (copy < 0) return;
