@@ -2,17 +2,25 @@
 // whose every sync takes 300 ms (slowed through the save disk's hook). It reports how many stores are waiting when the
 // fight is won (`waiting_at_clear`), how long after that the last of them reached the disk while play went on
 // (`drained_s`), the most that waited at any frame (`most_waiting`), and, when the hero walks on into the next room,
-// how many still wait (`waiting`) and how long they then take to land (`landing_s`).
+// how many still wait (`waiting`) and how long they then take to land (`landing_s`). SlowDiskLevelEnd below is a
+// level's end on the same disk.
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <thread>
 
 #include "bench/Battle.h"
 #include "engine/device/Folders.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
 #include "engine/storage/SaveDisk.h"
+#include "game/banners/EndLevelPopUp.h"
+#include "game/level/LevelManager.h"
+#include "game/level/LevelStartManager.h"
 #include "tests/playtest/Session.h"
 #include "tests/playtest/players/Player.h"
 #include "tests/playtest/senses/SceneReader.h"
@@ -84,5 +92,66 @@ void SlowDiskRoom(benchmark::State& state) {
 }
 
 BENCHMARK(SlowDiskRoom)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The end of level 1 on the same slow disk: the level is won as soon as it starts, its reward claimed, and the next
+// scene loaded at full speed. It reports how many syncs the writer made from the win until the stores had landed
+// (`fsyncs`), and how long that took (`safe_s`).
+void SlowDiskLevelEnd(benchmark::State& state) {
+    const Testing::TemporaryFolder saves;
+    const Options options{.seed = Bench::Seed, .saves = saves.Path(), .assets = ShippedAssetsFolder()};
+    Session session(options);
+    RandomSource random(~options.seed);
+    SaveDisk& disk = Run::Get<SaveDisk>();
+    const auto syncs = std::make_shared<std::atomic<int>>(0);
+    double safe = 0;
+    // Frames until the condition holds, at most a minute of play.
+    const auto playUntil = [&](const std::function<bool()>& condition, const std::function<void()>& each = {}) {
+        for (int frame = 0; frame < 3600; ++frame) {
+            if (condition()) return true;
+            if (each) each();
+            session.Frame();
+        }
+        return condition();
+    };
+    const auto bound = [] { return Run::Get<Scenes>().SceneContainer()->Resolve<GameCore::LevelManager>(); };
+    for (auto _ : state) {
+        if (!playUntil([] { return SceneReader::IsGameSceneLoaded(); })) return state.SkipWithError("no level");
+        {
+            const SceneReader scene;
+            const std::unique_ptr<Player> player = Player::Create(PlayerKind::Good, scene, random);
+            if (!playUntil(
+                    [&] {
+                        return bound()->GetObject() &&
+                               Run::Get<World>().Find<GameCore::LevelStartManager>()->levelStarted();
+                    },
+                    [&] { player->Update(); })) {
+                return state.SkipWithError("the level did not start");
+            }
+        }
+        if (!disk.Wait(std::chrono::minutes(1))) return state.SkipWithError("the stores before the win did not land");
+        disk.failsWhen = [syncs](SaveDisk::Operation operation) {
+            if (operation == SaveDisk::Operation::Sync || operation == SaveDisk::Operation::SyncFolder) {
+                ++*syncs;
+                std::this_thread::sleep_for(SlowSync);
+            }
+            return false;
+        };
+        const Clock::time_point won = Clock::now();
+        const Ref<GameCore::LevelManager> level = bound();
+        level->CompleteLevel();
+        for (int frame = 0; frame < 60; ++frame) session.Frame();
+        const Ref<GameCore::CompleteLevelPopUp> popUp = Run::Get<World>().Find<GameCore::CompleteLevelPopUp>();
+        if (!popUp) return state.SkipWithError("no reward to claim");
+        popUp->OnClickClaim();
+        if (!playUntil([&] { return bound() && bound() != level; })) return state.SkipWithError("no next level");
+        if (!disk.Wait(std::chrono::minutes(5))) return state.SkipWithError("the stores did not land");
+        safe = std::chrono::duration<double>(Clock::now() - won).count();
+        disk.failsWhen = {};
+    }
+    state.counters["fsyncs"] = syncs->load();
+    state.counters["safe_s"] = safe;
+}
+
+BENCHMARK(SlowDiskLevelEnd)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

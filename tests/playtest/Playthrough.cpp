@@ -19,8 +19,10 @@ bool Playthrough::Play() {
         if (!AwaitGameScene() || !PlayAttempt(number)) return false;
     }
     // The player plays far faster than a person, and the disk falls behind; the next playthrough goes on from here.
+    // What the quit itself stores gets the same minute, rather than the game's own bound.
     Run::Get<SaveDisk>().Wait(std::chrono::minutes(1));
     Run::Get<World>().NotifyQuit();
+    Run::Get<SaveDisk>().Wait(std::chrono::minutes(1));
     return true;
 }
 

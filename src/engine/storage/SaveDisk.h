@@ -25,6 +25,8 @@ namespace Engine {
 class SaveDisk {
 public:
     enum class Version { Current, Previous };
+    /// Why the stores fail while they do, in the words a player is told.
+    enum class Trouble { None, Full, ReadOnly, NotAllowed, Failing };
     enum class Operation { CreateFolder, SetAside, Open, Write, Sync, KeepPrevious, Replace, SyncFolder, DropRecord };
     using FailureRule = std::function<bool(Operation)>;
 
@@ -65,13 +67,23 @@ public:
     std::optional<std::string> Read(const std::string& file, Version version = Version::Current);
     /// The same, saying what stands at the path when it is not a save file that can be read: a FIFO, a device, a
     /// folder, or a file larger than LargestFile. None of them is opened, or read past that size.
+    ///
+    /// The previous version is the one that the disk keeps beside the file once everything that waits has landed:
+    ///
+    ///     stores of the file still to land         the previous version
+    ///     none, or only repairs                    NAME.previous as the disk has it
+    ///     a plain store, and an older one          the older store's text
+    ///     one plain store, the oldest of them      what the writer found in NAME when it took the store up, or NAME
+    ///                                              as the disk has it, if the writer has not taken it up yet
     RegularFile Find(const std::string& file, Version version = Version::Current);
     /// Moves a damaged previous version out of the way for good, so that no later store writes over it. Returns where
     /// it is kept now, or nothing when it could not be moved, as while a store of the file is still to land.
     std::optional<std::filesystem::path> SetAsidePrevious(const std::string& file);
-    /// Joins the frame's group. A later store of the same file in the same group replaces it.
+    /// Joins the frame's group. A later store of the same file in the same group replaces it. A store of the text
+    /// that the file holds already, or will hold once what waits has landed, costs nothing.
     void Store(const std::string& file, std::string text);
-    /// Keeps the damaged file beside it for good, and stores the text in its place.
+    /// Keeps the damaged file beside it for good (once, however often the repair is tried), and stores the text in its
+    /// place.
     void Repair(const std::string& file, std::string text);
 
     /// The game is about to stop (a pause, a quit, the end of the run): waits until what was stored is on the disk,
@@ -85,9 +97,6 @@ public:
 
     /// Stores that have not reached the disk yet, held aside ones included: one for each file of each group.
     std::size_t Waiting();
-
-    /// Why the stores fail while they do, in the words a player is told.
-    enum class Trouble { None, Full, ReadOnly, NotAllowed, Failing };
     /// What keeps stores off the disk now: None while nothing waits or the last attempt landed. Never waits.
     Trouble CurrentTrouble();
 
@@ -114,6 +123,8 @@ private:
     const std::filesystem::path _folder;
     /// The frame's group, which only the main thread sees until it is closed.
     Group _open;
+    /// What each file holds, or will hold once what waits has landed, as far as this run has seen it.
+    std::map<std::string, std::string> _expected;
     std::shared_ptr<Shared> _shared;
     std::thread _writer;
     /// When the game began to stop, and has not resumed since.

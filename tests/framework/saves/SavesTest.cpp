@@ -70,7 +70,7 @@ TEST_F(Saves, TheFlushStoresAFileOnceAndNeverAStaleValue) {
     levels[0].SetValue(2);
     levels[1].SetValue(3);
     EXPECT_EQ(levels[2].value(), 3);
-    levels[1].SetValue(4);
+    levels[1].SetAutoStore(false).SetValue(4);
     int stores = 0;
     Run::Get<SaveDisk>().failsWhen = [&](SaveDisk::Operation operation) {
         stores += operation == SaveDisk::Operation::Replace;

@@ -204,7 +204,7 @@ TEST_F(DamagedSaves, AnImpossibleValueIsReportedAndThePreviousOneUsedWhilePlayGo
     };
     const std::string crossLevel = CrossLevel, level = LevelFile, defaultZero = "the default, 0";
     const std::string currencies = "Saves/CrossLevel/Currencies.save",
-                      fromPrevious = "its previous version's value, 35.0";
+                      fromPrevious = "its previous version's value, 25.0";
     const std::string lost = "found no such key, expected the one that its previous version holds";
     const auto coinsLost = [&](std::function<std::string(const nlohmann::json&)> rewritten) {
         return Case{currencies, "SoftCurrencyAmount", {}, coins, {25, 35}, lost, fromPrevious, std::move(rewritten)};
@@ -257,6 +257,8 @@ TEST_F(DamagedSaves, AnImpossibleValueIsReportedAndThePreviousOneUsedWhilePlayGo
          {0},
          "found \"3\", expected \"\" or \"quiet\"",
          "the default, \"\""},
+        // The coins' previous version is the one before their last earning: a launch stores no file that it leaves
+        // as it was.
         {currencies,
          "SoftCurrencyAmount",
          number("float", -5),
