@@ -104,11 +104,12 @@ struct SaveDisk::Shared {
         std::string text;
     };
 
-    explicit Shared(fs::path saveFolder) : folder(std::move(saveFolder)), folderLock(folder) {}
+    explicit Shared(fs::path saveFolder) : folder(std::move(saveFolder)) {}
 
     const fs::path folder;
-    /// Taken before anything in the folder is read, and let go of only once the writer is done with it.
-    const SaveFolderLock folderLock;
+    /// Taken as the save disk is made, before anything in the folder is read, and let go of only once the writer is
+    /// done with it; none when the folder could not be made.
+    std::optional<SaveFolderLock> folderLock;
     std::mutex mutex;
     /// Wakes the writer when there is something to try, and whoever waits when the writer has done what it could.
     std::condition_variable changed;
@@ -139,16 +140,14 @@ namespace {
 
 constexpr std::string_view PreviousEnding = ".previous";
 constexpr std::string_view TemporaryEnding = ".new";
+/// Followed by a number: what was found damaged, or in the way, and kept.
+constexpr std::string_view DamagedEnding = ".damaged-";
 /// At the top of the save folder, where no save file of the game lies.
 constexpr std::string_view RecordName = "Stores.group";
 constexpr int MostAsides = 10'000;
 
 std::string Beside(std::string name, std::string_view ending) {
     return name += ending;
-}
-
-bool EndsWith(std::string_view text, std::string_view ending) {
-    return text.size() >= ending.size() && text.substr(text.size() - ending.size()) == ending;
 }
 
 [[noreturn]] void Fail(std::string_view what) {
@@ -164,7 +163,7 @@ bool IsDiskOwn(std::string_view name) {
     if (name.ends_with(PreviousEnding) || name.ends_with(TemporaryEnding)) return true;
     const std::size_t digits = name.find_last_not_of("0123456789");
     return digits != std::string_view::npos && digits + 1 < name.size() &&
-           name.substr(0, digits + 1).ends_with(".damaged-");
+           name.substr(0, digits + 1).ends_with(DamagedEnding);
 }
 
 /// Whether an error of the step concerns this one file, which the disk refuses and will go on refusing, or the disk
@@ -243,7 +242,7 @@ mode_t KindAt(int folder, const std::string& name) {
 std::optional<std::string> FreeNameAside(int folder, const std::string& name, const struct stat* sameAs = nullptr,
                                          bool* sameFile = nullptr) {
     for (int number = 1; number <= MostAsides; ++number) {
-        std::string aside = Beside(name, fmt::format(".damaged-{}", number));
+        std::string aside = Beside(name, fmt::format("{}{}", DamagedEnding, number));
         struct stat found {};
         if (fstatat(folder, aside.c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0) {
             if (errno == ENOENT) return aside;
@@ -321,6 +320,37 @@ public:
             group.stage = Stage::Landed;
         }
         return group.refused.empty() ? Outcome::Landed : Outcome::LandedButRefused;
+    }
+
+    /// The save folder, made with whatever is missing above it (the player's own folders, where links are followed).
+    Folder MakeSaveFolder() {
+        if (std::optional<Folder> top = OpenSaveFolder(_folder)) return *std::move(top);
+        std::vector<fs::path> missing;
+        for (fs::path path = _folder;; path = path.parent_path()) {
+            struct stat found {};
+            if (stat(path.c_str(), &found) == 0) {
+                if (!S_ISDIR(found.st_mode)) {
+                    errno = ENOTDIR;
+                    Fail(fmt::format("make the folder {}", _folder.string()));
+                }
+                break;
+            }
+            if (errno != ENOENT || path == path.parent_path()) Fail(fmt::format("make the folder {}", path.string()));
+            missing.push_back(path);
+        }
+        Begin(Operation::CreateFolder);
+        for (auto path = missing.rbegin(); path != missing.rend(); ++path) {
+            Require(mkdir(path->c_str(), 0755) == 0 || errno == EEXIST,
+                    fmt::format("make the folder {}", path->string()));
+        }
+        for (const fs::path& path : missing) SyncFolder(path);
+        if (!missing.empty()) SyncFolder(missing.back().parent_path());
+        std::optional<Folder> top = OpenSaveFolder(_folder);
+        if (!top) {
+            errno = ENOENT;
+            Fail(fmt::format("open the save folder {}", _folder.string()));
+        }
+        return *std::move(top);
     }
 
     /// At the launch, before anything is read: a record that a kill left is carried out, and then every new text that
@@ -573,7 +603,7 @@ private:
         const auto fileOf = [&](const std::string& name) { return below.empty() ? name : below + "/" + name; };
         const std::string nextPrevious = Beside(std::string(PreviousEnding), TemporaryEnding);
         for (const std::string& name : names) {
-            if (!EndsWith(name, nextPrevious) || KindAt(at, name) != S_IFREG) continue;
+            if (!name.ends_with(nextPrevious) || KindAt(at, name) != S_IFREG) continue;
             const std::string file = name.substr(0, name.size() - nextPrevious.size());
             if (KindAt(at, Beside(file, TemporaryEnding)) == S_IFREG) {
                 RemoveFile(at, name);
@@ -584,11 +614,11 @@ private:
         for (const std::string& name : names) {
             const mode_t kind = KindAt(at, name);
             // What was set aside is kept as it was found.
-            if (name.find(".damaged-") != std::string::npos) continue;
+            if (name.find(DamagedEnding) != std::string::npos) continue;
             if (kind == S_IFDIR) {
                 const int inside = openat(at, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
                 if (inside >= 0) ClearLeftovers(Folder(inside), fileOf(name));
-            } else if (kind == S_IFREG && EndsWith(name, TemporaryEnding) && !EndsWith(name, nextPrevious)) {
+            } else if (kind == S_IFREG && name.ends_with(TemporaryEnding) && !name.ends_with(nextPrevious)) {
                 RemoveFile(at, name);
             }
         }
@@ -610,37 +640,6 @@ private:
                                     std::string(EnumName(operation)));
         }
         stop();
-    }
-
-    /// The save folder, made with whatever is missing above it (the player's own folders, where links are followed).
-    Folder MakeSaveFolder() {
-        if (std::optional<Folder> top = OpenSaveFolder(_folder)) return *std::move(top);
-        std::vector<fs::path> missing;
-        for (fs::path path = _folder;; path = path.parent_path()) {
-            struct stat found {};
-            if (stat(path.c_str(), &found) == 0) {
-                if (!S_ISDIR(found.st_mode)) {
-                    errno = ENOTDIR;
-                    Fail(fmt::format("make the folder {}", _folder.string()));
-                }
-                break;
-            }
-            if (errno != ENOENT || path == path.parent_path()) Fail(fmt::format("make the folder {}", path.string()));
-            missing.push_back(path);
-        }
-        Begin(Operation::CreateFolder);
-        for (auto path = missing.rbegin(); path != missing.rend(); ++path) {
-            Require(mkdir(path->c_str(), 0755) == 0 || errno == EEXIST,
-                    fmt::format("make the folder {}", path->string()));
-        }
-        for (const fs::path& path : missing) SyncFolder(path);
-        if (!missing.empty()) SyncFolder(missing.back().parent_path());
-        std::optional<Folder> top = OpenSaveFolder(_folder);
-        if (!top) {
-            errno = ENOENT;
-            Fail(fmt::format("open the save folder {}", _folder.string()));
-        }
-        return *std::move(top);
     }
 
     /// Makes what is missing of the file's folder below the save folder, and owes a sync to each folder made and the
@@ -925,13 +924,12 @@ void Write(const std::shared_ptr<SaveDisk::Shared>& shared) {
             outcome = GroupOnDisk(*shared, failsWhen, said).Advance(work);
         } catch (const std::system_error& error) {
             failure = error;
-            outcome = work.stage == Stage::Waiting ? Outcome::FailedBeforeCommit : Outcome::FailedAfterCommit;
         } catch (const std::exception& error) {
             // Nothing but the disk's own errors is expected here; anything else counts as a failure of the disk, so
             // that the writer lives on.
             failure = std::system_error(std::make_error_code(std::errc::io_error), error.what());
-            outcome = work.stage == Stage::Waiting ? Outcome::FailedBeforeCommit : Outcome::FailedAfterCommit;
         }
+        if (failure) outcome = work.stage == Stage::Waiting ? Outcome::FailedBeforeCommit : Outcome::FailedAfterCommit;
         lock.lock();
         shared->writing = false;
         for (std::string& text : said) shared->messages.push_back({Log::Level::Info, std::move(text)});
@@ -965,10 +963,21 @@ bool SaveDisk::IsInside(const std::string& file) {
 // lead a store elsewhere.
 SaveDisk::SaveDisk()
     : _folder(fs::absolute(Run::Current().setup.saveFolder)), _shared(std::make_shared<Shared>(_folder)) {
-    // Before anything is read: a group that a kill cut short after its record is put in place whole.
     std::vector<std::string> said;
+    GroupOnDisk disk(*_shared, {}, said);
+    // The folder is made first, so that it is held before anything in it is read.
     try {
-        GroupOnDisk(*_shared, {}, said).FinishLaunch();
+        disk.MakeSaveFolder();
+        _shared->folderLock.emplace(_folder);
+    } catch (const std::system_error& error) {
+        said.push_back(
+            fmt::format("Could not make the save folder ({}); another game on it would not be kept out, "
+                        "and the next store tries again.",
+                        error.what()));
+    }
+    // Before anything is read: a group that a kill cut short after its record is put in place whole.
+    try {
+        disk.FinishLaunch();
     } catch (const std::exception& error) {
         said.push_back(fmt::format("Could not finish the last stores ({}); the next store tries again.", error.what()));
     }

@@ -134,14 +134,15 @@ bool FitsOnDisk(const std::string& file, const std::string& text) {
     return false;
 }
 
-void StoreContents(const std::string& file, const Json& contents) {
+/// Stores the file's contents, or repairs it with them, keeping the damaged file aside.
+void StoreContents(const std::string& file, const Json& contents, bool repairs = false) {
     std::string text = TextOf(contents);
-    if (FitsOnDisk(file, text)) Run::Get<SaveDisk>().Store(file, std::move(text));
-}
-
-void RepairWith(const std::string& file, const Json& contents) {
-    std::string text = TextOf(contents);
-    if (FitsOnDisk(file, text)) Run::Get<SaveDisk>().Repair(file, std::move(text));
+    if (!FitsOnDisk(file, text)) return;
+    if (repairs) {
+        Run::Get<SaveDisk>().Repair(file, std::move(text));
+    } else {
+        Run::Get<SaveDisk>().Store(file, std::move(text));
+    }
 }
 
 /// A damaged previous version is set aside at once, as a damaged file is: the next store would write over it.
@@ -261,11 +262,8 @@ bool SaveFiles::RecoverKey(const std::string& key, const std::string& file, cons
         found = true;
         break;
     }
-    if (std::exchange(_files[file]->setAside, true)) {
-        StoreContents(file, contents);
-    } else {
-        RepairWith(file, contents);
-    }
+    // The damaged file is kept aside by the first repair of the run only.
+    StoreContents(file, contents, !std::exchange(_files[file]->setAside, true));
     return found;
 }
 
@@ -296,7 +294,7 @@ Json SaveFiles::ReadFromDisk(const std::string& file) {
                                         : "using its previous version";
     Log::Warning(fmt::format("Save file {} is {}; {}.", file, reading.fault, remedy));
     _files[file]->setAside = true;
-    RepairWith(file, previous);
+    StoreContents(file, previous, true);
     return previous;
 }
 

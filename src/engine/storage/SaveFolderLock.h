@@ -15,8 +15,8 @@ public:
 /// ends, however it ends, so that a crash or a kill never leaves the folder held.
 class SaveFolderLock {
 public:
-    /// Makes the folder when it is missing. Throws SaveFolderInUse when another game holds it; a folder that cannot be
-    /// made or held otherwise is only logged, and the game goes on without the lock.
+    /// On a folder that is there. Throws SaveFolderInUse when another game holds it; a folder that cannot be held
+    /// otherwise is only logged, and the game goes on without the lock.
     explicit SaveFolderLock(const std::filesystem::path& folder);
     ~SaveFolderLock();
     SaveFolderLock(const SaveFolderLock&) = delete;
